@@ -1,0 +1,135 @@
+#include "io/Windows1251.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+// Code points of the bytes 0x80 to 0xFF. 0x98 has no character in the code page; it decodes to
+// U+0098 so that every byte survives a round trip through Unicode.
+constexpr std::array<char16_t, 128> kUpperHalf = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, // 80
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F, // 88
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, // 98
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, // A0
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, // A8
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, // B0
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, // B8
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417, // C0
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F, // C8
+    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427, // D0
+    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F, // D8
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437, // E0
+    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F, // E8
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447, // F0
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F, // F8
+};
+
+std::optional<char> ByteFor(char32_t codePoint)
+{
+    if (codePoint < 0x80) {
+        return static_cast<char>(codePoint);
+    }
+    const auto* found = std::find(kUpperHalf.begin(), kUpperHalf.end(), codePoint);
+    if (found == kUpperHalf.end()) {
+        return std::nullopt;
+    }
+    return static_cast<char>(0x80 + (found - kUpperHalf.begin()));
+}
+
+void AppendUtf8(std::string& out, char32_t codePoint)
+{
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        out += static_cast<char>(0xC0 | (codePoint >> 6));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (codePoint >> 12));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+}
+
+struct DecodedCodePoint
+{
+    char32_t value;
+    std::size_t length; // 0 when the bytes at this position are not valid UTF-8
+};
+
+DecodedCodePoint DecodeUtf8At(std::string_view text, std::size_t at)
+{
+    const auto lead = static_cast<std::uint8_t>(text[at]);
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t minimum = 0;
+    if (lead < 0x80) {
+        return {lead, 1};
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        value = lead & 0x1Fu;
+        minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        value = lead & 0x0Fu;
+        minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        value = lead & 0x07u;
+        minimum = 0x10000;
+    } else {
+        return {0, 0};
+    }
+    if (at + length > text.size()) {
+        return {0, 0};
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<std::uint8_t>(text[at + i]);
+        if ((next & 0xC0) != 0x80) {
+            return {0, 0};
+        }
+        value = (value << 6) | (next & 0x3Fu);
+    }
+    const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
+    if (value < minimum || value > 0x10FFFF || surrogate) {
+        return {0, 0};
+    }
+    return {value, length};
+}
+
+} // namespace
+
+Windows1251Text EncodeWindows1251(std::string_view utf8)
+{
+    Windows1251Text result;
+    result.bytes.reserve(utf8.size());
+    std::size_t at = 0;
+    while (at < utf8.size()) {
+        const DecodedCodePoint decoded = DecodeUtf8At(utf8, at);
+        const std::optional<char> byte =
+            decoded.length == 0 ? std::nullopt : ByteFor(decoded.value);
+        if (byte) {
+            result.bytes += *byte;
+        } else {
+            result.bytes += '?';
+            ++result.replaced;
+        }
+        at += std::max<std::size_t>(decoded.length, 1);
+    }
+    return result;
+}
+
+std::string DecodeWindows1251(std::string_view bytes)
+{
+    std::string result;
+    result.reserve(bytes.size() * 2);
+    for (const char byte : bytes) {
+        const auto value = static_cast<std::uint8_t>(byte);
+        AppendUtf8(result, value < 0x80 ? value : kUpperHalf[value - 0x80u]);
+    }
+    return result;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The core keeps all text as Windows-1251 bytes; these convert at the edges (Qt, JSON, terminals).
+
+struct Windows1251Text
+{
+    std::string bytes;
+    // Characters that Windows-1251 cannot hold; each was written as '?'.
+    std::size_t replaced = 0;
+};
+
+// Invalid UTF-8 counts as one replaced character per offending byte.
+Windows1251Text EncodeWindows1251(std::string_view utf8);
+
+// Every byte decodes, so DecodeWindows1251 followed by EncodeWindows1251 gives the bytes back.
+std::string DecodeWindows1251(std::string_view bytes);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "release/ControlIds.h"
+#include "release/ReleaseRecord.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+// The release fields, each with the edit it is captured from, in the record's order. The form,
+// the command-line renderer and the preview all walk these tables instead of naming fields.
+
+struct SingleLineField
+{
+    std::string_view name; // as in the record, and the key of a release file
+    ControlId control;
+    LineSlot ReleaseRecord::*slot;
+    // Characters the edit accepts; 0 for no limit of its own (the slot still keeps 199).
+    int inputLimit;
+};
+
+struct MultiLineField
+{
+    std::string_view name;
+    ControlId control;
+    std::span<LineSlot> (*slots)(ReleaseRecord&);
+};
+
+inline constexpr int kFieldInputLimit = 99;
+
+inline constexpr std::array<SingleLineField, 11> kSingleLineFields = {{
+    {"password", ControlId::PasswordEdit, &ReleaseRecord::password, 0},
+    {"albumTitle", ControlId::AlbumTitleEdit, &ReleaseRecord::albumTitle, kFieldInputLimit},
+    {"coverUrl", ControlId::CoverUrlEdit, &ReleaseRecord::coverUrl, kFieldInputLimit},
+    {"artist", ControlId::ArtistEdit, &ReleaseRecord::artist, kFieldInputLimit},
+    {"albumName", ControlId::AlbumNameEdit, &ReleaseRecord::albumName, kFieldInputLimit},
+    {"recDate", ControlId::RecDateEdit, &ReleaseRecord::recDate, kFieldInputLimit},
+    {"issueDate", ControlId::IssueDateEdit, &ReleaseRecord::issueDate, kFieldInputLimit},
+    {"label", ControlId::LabelEdit, &ReleaseRecord::label, kFieldInputLimit},
+    {"format", ControlId::FormatEdit, &ReleaseRecord::format, kFieldInputLimit},
+    {"archiveSize", ControlId::ArchiveSizeEdit, &ReleaseRecord::archiveSize, kFieldInputLimit},
+    {"from", ControlId::FromEdit, &ReleaseRecord::from, kFieldInputLimit},
+}};
+
+extern const std::array<MultiLineField, 4> kMultiLineFields;

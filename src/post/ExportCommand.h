@@ -1,0 +1,39 @@
+#pragma once
+
+#include "io/UserMessages.h"
+#include "release/ControlIds.h"
+#include "release/ExportOptions.h"
+#include "release/ReleaseRecord.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+class CBiographyList;
+
+enum class Site { CorvidHall, LanternSquare };
+
+// What a Save asks of the form: every question to the user and every read of a control.
+class ExportHost : public UserMessages
+{
+public:
+    // The file the user chose, or nothing when the dialog was cancelled.
+    virtual std::optional<std::filesystem::path> AskSavePath() = 0;
+    // Called after the message that explains why has been closed.
+    virtual void MoveFocus(ControlId control) = 0;
+    // The option controls as they stand now, with the link text whole as typed (Windows-1251);
+    // the command cuts it to the site's length.
+    virtual ExportOptions ReadExportOptions() = 0;
+};
+
+// The site section of the settings file ("XXBB" or "UCOZ").
+std::string_view SiteSection(Site site);
+
+// The link text as the site's post uses it: its first 48 or 98 characters.
+std::string_view SiteLinkText(Site site, std::string_view linkText);
+
+// One Save, from the save-file question to the complete post file. Writes nothing unless every
+// step before the write succeeded, and replaces the file only with the complete post.
+void RunExport(Site site, const ReleaseRecord& record,
+               const std::filesystem::path& programDirectory, const CBiographyList& biographyList,
+               ExportHost& host);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "io/UserMessages.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One key line of a section as a single read of the file finds it.
+struct IniEntry
+{
+    std::string key;   // as spelled in the file
+    std::string value; // what ReadKey would return for this key, cut to the requested length
+
+    friend bool operator==(const IniEntry&, const IniEntry&) = default;
+};
+
+// The accessor of the settings file. It keeps no copy of the file: every call reads or writes it.
+class CSettingsFile
+{
+public:
+    static constexpr std::size_t kMaxValue = 99;
+
+    CSettingsFile() = default;
+
+    // Tests whether the file exists and remembers the path either way.
+    bool SetPath(std::filesystem::path path);
+    void SetSection(std::string section);
+
+    // The key's value in the current section, at most kMaxValue bytes; "" when anything is missing.
+    std::string ReadKey(std::string_view key) const;
+    // Sets the key of the current section, atomically. False, with the file untouched, when the
+    // file is missing or cannot be written, or the key or value cannot be stored as given.
+    bool WriteKey(std::string_view key, std::string_view value);
+    // The names of every key line of the named section, in file order, duplicates included.
+    std::vector<std::string> ListKeys(std::string_view section) const;
+    // ListKeys and ReadKey of each listed key, from one read of the file.
+    std::vector<IniEntry> ReadSection(std::string_view section, std::size_t maxValue) const;
+
+    bool exists = false;
+    std::filesystem::path path;
+    std::string section = "_";
+};
+
+// The working directory; every opening of the settings file looks there.
+std::filesystem::path GetProgramDirectory();
+
+// Points the accessor at Sleevescribe.ini in the program directory. When the file is missing it
+// shows "The File Sleevescribe.ini not found!" and returns false.
+bool LocateSettingsFile(CSettingsFile& settings, const std::filesystem::path& programDirectory,
+                        UserMessages& messages);

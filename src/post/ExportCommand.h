@@ -6,7 +6,9 @@
 #include "release/ReleaseRecord.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 class CBiographyList;
@@ -31,6 +33,30 @@ std::string_view SiteSection(Site site);
 
 // The link text as the site's post uses it: its first 48 or 98 characters.
 std::string_view SiteLinkText(Site site, std::string_view linkText);
+
+// Why no post could be made: the message the user is shown and, for an incomplete release, the
+// control that gets the focus once the message is closed.
+struct ExportFailure
+{
+    std::string message; // Windows-1251
+    std::optional<ControlId> focus;
+
+    friend bool operator==(const ExportFailure&, const ExportFailure&) = default;
+};
+
+struct ComposedPost
+{
+    std::string bytes; // the whole post file, CR LF line ends; empty when `failure` is set
+    std::optional<ExportFailure> failure;
+};
+
+// What a Save would write at this moment, built the way a Save builds it: the release validation,
+// the settings file read afresh, the site's template set, the options read after the settings file
+// was found, and the site's writer. Shows nothing and writes nothing.
+ComposedPost ComposePost(Site site, const ReleaseRecord& record,
+                         const std::filesystem::path& programDirectory,
+                         const CBiographyList& biographyList,
+                         const std::function<ExportOptions()>& readOptions);
 
 // One Save, from the save-file question to the complete post file. Writes nothing unless every
 // step before the write succeeded, and replaces the file only with the complete post.

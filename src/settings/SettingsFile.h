@@ -38,6 +38,8 @@ public:
     std::vector<std::string> ListKeys(std::string_view section) const;
     // ListKeys and ReadKey of each listed key, from one read of the file.
     std::vector<IniEntry> ReadSection(std::string_view section, std::size_t maxValue) const;
+    // Whether the file has a section of that name, with keys or without.
+    bool HasSection(std::string_view section) const;
 
     bool exists = false;
     std::filesystem::path path;

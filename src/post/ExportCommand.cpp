@@ -1,0 +1,95 @@
+#include "post/ExportCommand.h"
+
+#include "io/FileCommit.h"
+#include "io/Windows1251.h"
+#include "post/CorvidHallPost.h"
+#include "post/LanternSquarePost.h"
+#include "post/TemplateSet.h"
+#include "release/ReleaseValidation.h"
+#include "settings/BiographyList.h"
+#include "settings/SettingsFile.h"
+
+#include <algorithm>
+
+namespace {
+
+// Keeps the message instead of showing it, so that composing a post asks nothing of the user.
+class HeldMessage final : public UserMessages
+{
+public:
+    void ShowMessage(std::string_view text) override { message = text; }
+
+    std::string message;
+};
+
+std::string CantBeWrittenMessage(const std::filesystem::path& path, std::string_view reason)
+{
+    // The path comes from the file system as UTF-8; messages are Windows-1251 like every text.
+    return "The File " + EncodeWindows1251(path.string()).bytes + " can't be written: " +
+           std::string(reason);
+}
+
+} // namespace
+
+std::string_view SiteSection(Site site)
+{
+    return site == Site::CorvidHall ? "XXBB" : "UCOZ";
+}
+
+std::string_view SiteLinkText(Site site, std::string_view linkText)
+{
+    const std::size_t length = site == Site::CorvidHall ? ExportOptions::kCorvidHallLinkText
+                                                        : ExportOptions::kMaxLinkText;
+    return linkText.substr(0, std::min(length, linkText.size()));
+}
+
+ComposedPost ComposePost(Site site, const ReleaseRecord& record,
+                         const std::filesystem::path& programDirectory,
+                         const CBiographyList& biographyList,
+                         const std::function<ExportOptions()>& readOptions)
+{
+    ReleaseLengths lengths;
+    if (const auto failure = ValidateRelease(record, lengths)) {
+        return {{}, ExportFailure{std::string(failure->message), failure->control}};
+    }
+
+    CSettingsFile settings;
+    HeldMessage held;
+    if (!LocateSettingsFile(settings, programDirectory, held)) {
+        return {{}, ExportFailure{held.message, std::nullopt}};
+    }
+    const TemplateSet templates = ReadTemplateSet(settings, SiteSection(site));
+
+    ExportOptions options = readOptions();
+    options.linkText = std::string(SiteLinkText(site, options.linkText));
+
+    ComposedPost composed;
+    if (site == Site::CorvidHall) {
+        WriteCorvidHallPost(composed.bytes, record, lengths, options, templates);
+    } else {
+        WriteLanternSquarePost(composed.bytes, record, lengths, options, templates, biographyList);
+    }
+    return composed;
+}
+
+void RunExport(Site site, const ReleaseRecord& record,
+               const std::filesystem::path& programDirectory, const CBiographyList& biographyList,
+               ExportHost& host)
+{
+    const std::optional<std::filesystem::path> path = host.AskSavePath();
+    if (!path) {
+        return;
+    }
+    const ComposedPost composed = ComposePost(site, record, programDirectory, biographyList,
+                                              [&host] { return host.ReadExportOptions(); });
+    if (composed.failure) {
+        host.ShowMessage(composed.failure->message);
+        if (composed.failure->focus) {
+            host.MoveFocus(*composed.failure->focus);
+        }
+        return;
+    }
+    if (const auto reason = CommitFile(*path, composed.bytes)) {
+        host.ShowMessage(CantBeWrittenMessage(*path, *reason));
+    }
+}

@@ -69,8 +69,8 @@ public:
             Fail("a release file must hold a JSON object");
         }
         release_.record.Clear();
-        for (const auto& [name, value] : document.items()) {
-            LoadField(name, value);
+        for (const auto& item : document.items()) {
+            LoadField(item.key(), item.value());
         }
         return std::move(release_);
     }
@@ -158,7 +158,9 @@ private:
         if (!options.is_object()) {
             Fail(Quoted(kOptionsField) + " must be an object");
         }
-        for (const auto& [name, value] : options.items()) {
+        for (const auto& item : options.items()) {
+            const std::string& name = item.key();
+            const Json& value = item.value();
             const std::string field = std::string(kOptionsField) + "." + name;
             const auto* option =
                 std::find_if(kOptionFields.begin(), kOptionFields.end(),

@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view kProgramName = "sleevescribe-render";
 
 // Far beyond any release (260 slots of 199 characters), small enough to read into memory.
-constexpr std::size_t kMaxReleaseFileSize = 16 * 1024 * 1024;
+constexpr std::size_t kMaxReleaseFileSize = std::size_t{16} * 1024 * 1024;
 
 void Report(std::ostream& err, std::string_view utf8)
 {

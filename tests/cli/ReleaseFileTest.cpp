@@ -8,11 +8,6 @@
 
 namespace {
 
-std::string Repeated(char c, std::size_t times)
-{
-    return std::string(times, c);
-}
-
 ReleaseFile Parsed(std::string_view json)
 {
     ReleaseFileResult result = ParseReleaseFile(json);
@@ -81,26 +76,26 @@ TEST(ReleaseFile, MissingFieldsAreEmptyAndMissingOptionsThoseOfAFreshForm)
 TEST(ReleaseFile, TenLimitedFieldsAreCutTo99BeforeTheyAreTrimmed)
 {
     // Trimmed first, the text would keep "yy" after the cut.
-    const std::string text = "  " + Repeated('x', 97) + "  yy";
+    const std::string text = "  " + std::string(97, 'x') + "  yy";
     const ReleaseFile release =
         Parsed(R"({"albumName": ")" + text + R"(", "from": ")" + text + R"("})");
-    EXPECT_EQ(release.record.albumName.Text(), Repeated('x', 97));
-    EXPECT_EQ(release.record.from.Text(), Repeated('x', 97));
+    EXPECT_EQ(release.record.albumName.Text(), std::string(97, 'x'));
+    EXPECT_EQ(release.record.from.Text(), std::string(97, 'x'));
 }
 
 TEST(ReleaseFile, PasswordIsTrimmedBeforeItIsCutTo199)
 {
     const ReleaseFile release =
-        Parsed(R"({"password": ")" + Repeated(' ', 5) + Repeated('p', 250) + R"( "})");
-    EXPECT_EQ(release.record.password.Text(), Repeated('p', 199));
+        Parsed(R"({"password": ")" + std::string(5, ' ') + std::string(250, 'p') + R"( "})");
+    EXPECT_EQ(release.record.password.Text(), std::string(199, 'p'));
 }
 
 TEST(ReleaseFile, LinkTextKeepsItsBlanksAndIsCutTo98)
 {
     EXPECT_EQ(Parsed(R"({"linkText": "  L  "})").options.linkText, "  L  ");
     EXPECT_EQ(Parsed(R"({"linkText": ""})").options.linkText, "");
-    EXPECT_EQ(Parsed(R"({"linkText": ")" + Repeated('k', 120) + R"("})").options.linkText,
-              Repeated('k', 98));
+    EXPECT_EQ(Parsed(R"({"linkText": ")" + std::string(120, 'k') + R"("})").options.linkText,
+              std::string(98, 'k'));
 }
 
 TEST(ReleaseFile, ArrayElementsAreCapturedAsDisplayedLines)
@@ -108,7 +103,7 @@ TEST(ReleaseFile, ArrayElementsAreCapturedAsDisplayedLines)
     const ReleaseFile release = Parsed(
         R"({"review": ["", "   ", "  first  ", "", "two\nlines", "crlf\r\nend"],
             "trackList": [")" +
-        Repeated('t', 250) + R"("]})");
+        std::string(250, 't') + R"("]})");
     const auto& review = release.record.review;
     EXPECT_EQ(review[0].Text(), "first");
     EXPECT_EQ(review[1].Text(), "");
@@ -117,7 +112,7 @@ TEST(ReleaseFile, ArrayElementsAreCapturedAsDisplayedLines)
     EXPECT_EQ(review[4].Text(), "crlf");
     EXPECT_EQ(review[5].Text(), "end");
     EXPECT_EQ(UsedSlotCount(review), 6);
-    EXPECT_EQ(release.record.trackList[0].Text(), Repeated('t', 199));
+    EXPECT_EQ(release.record.trackList[0].Text(), std::string(199, 't'));
 }
 
 TEST(ReleaseFile, LinesBeyondAnArraysCapacityAreDropped)

@@ -37,6 +37,13 @@ constexpr std::array<FieldRow, 16> kFieldRows = {{
     {ControlId::LinkTextEdit, "The visual Text of Reference"},
 }};
 
+std::string_view FieldLabel(ControlId field)
+{
+    const auto found = std::find_if(kFieldRows.begin(), kFieldRows.end(),
+                                    [field](const FieldRow& row) { return row.control == field; });
+    return found == kFieldRows.end() ? std::string_view() : found->label;
+}
+
 std::string_view SiteName(Site site)
 {
     return site == Site::CorvidHall ? "Corvid Hall" : "Lantern Square";
@@ -240,13 +247,6 @@ template <typename Field> const Field* FindField(std::span<const Field> fields, 
 }
 
 } // namespace
-
-std::string_view FieldLabel(ControlId field)
-{
-    const auto found = std::find_if(kFieldRows.begin(), kFieldRows.end(),
-                                    [field](const FieldRow& row) { return row.control == field; });
-    return found == kFieldRows.end() ? std::string_view() : found->label;
-}
 
 std::vector<PostWarning> ComputeWarnings(const FormTexts& texts, const ExportOptions& options,
                                          const SettingsState& settings)

@@ -58,9 +58,6 @@ struct PostWarning
     friend bool operator==(const PostWarning&, const PostWarning&) = default;
 };
 
-// The field's name as the form's label shows it.
-std::string_view FieldLabel(ControlId field);
-
 // The warnings for the texts as they stand, in the form's order: the settings file first, then
 // the fields from Album Title to the link text. The texts are captured the way the form captures
 // them, into a record of the function's own.

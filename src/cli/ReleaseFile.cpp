@@ -178,11 +178,16 @@ private:
     ReleaseFile release_;
 };
 
-// nlohmann's messages start with an identifier such as "[json.exception.parse_error.101] ".
-std::string WithoutExceptionId(std::string_view what)
+// nlohmann's messages start with an identifier such as "[json.exception.parse_error.101] ", and
+// show the bytes last read, which it writes as <U+XXXX> only for controls below DEL.
+std::string ParseErrorMessage(std::string_view what)
 {
     const std::size_t end = what.find("] ");
-    return std::string(end == std::string_view::npos ? what : what.substr(end + 2));
+    std::string message;
+    for (const char byte : end == std::string_view::npos ? what : what.substr(end + 2)) {
+        message += byte == '\x7F' ? std::string("<U+007F>") : std::string(1, byte);
+    }
+    return message;
 }
 
 } // namespace
@@ -193,7 +198,7 @@ ReleaseFileResult ParseReleaseFile(std::string_view json)
     try {
         document = Json::parse(json);
     } catch (const Json::exception& error) {
-        return {std::nullopt, "not valid JSON: " + WithoutExceptionId(error.what())};
+        return {std::nullopt, "not valid JSON: " + ParseErrorMessage(error.what())};
     }
     try {
         return {Loader().Load(document), {}};

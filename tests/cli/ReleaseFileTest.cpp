@@ -176,6 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"InvalidUtf8", "{\"artist\": \"\xC0\"}",
                      "not valid JSON: parse error at line 1, column 13: syntax error while "
                      "parsing value - invalid string: ill-formed UTF-8 byte; last read: '\"\xC0'"},
+        RejectedCase{"DeleteCharacterIsShownByItsCode", "\x7F",
+                     "not valid JSON: parse error at line 1, column 1: syntax error while parsing "
+                     "value - invalid literal; last read: '<U+007F>'"},
         RejectedCase{"NotAnObject", "[\"artist\"]", "a release file must hold a JSON object"},
         RejectedCase{"UnknownField", R"({"artist": "A", "genre": "jazz"})",
                      "unknown field 'genre'"},

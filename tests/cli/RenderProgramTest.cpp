@@ -20,7 +20,7 @@ const fs::path kExamples = SLEEVESCRIBE_EXAMPLES;
 const fs::path kWorkedExample = kData / "cli" / "worked-example.json";
 const fs::path kWorkedExampleSettings = kData / "cli" / "worked-example";
 
-struct Run
+struct ProgramRun
 {
     int exitCode = -1;
     std::string out;
@@ -31,10 +31,10 @@ struct RunSetup
 {
     fs::path workingDirectory;
     std::string input;
-    QString outputFile; // standard output goes there instead of into Run::out
+    QString outputFile; // standard output goes there instead of into ProgramRun::out
 };
 
-Run RunRender(const std::vector<std::string>& arguments, const RunSetup& setup)
+ProgramRun RunRender(const std::vector<std::string>& arguments, const RunSetup& setup)
 {
     QStringList list;
     for (const std::string& argument : arguments) {
@@ -46,7 +46,7 @@ Run RunRender(const std::vector<std::string>& arguments, const RunSetup& setup)
         process.setStandardOutputFile(setup.outputFile);
     }
     process.start(QString::fromUtf8(SLEEVESCRIBE_RENDER_PROGRAM), list);
-    Run run;
+    ProgramRun run;
     if (!process.waitForStarted()) {
         ADD_FAILURE() << "the renderer did not start";
         return run;
@@ -111,8 +111,8 @@ class RenderProgramSite : public RenderProgram, public testing::WithParamInterfa
 
 TEST_P(RenderProgramSite, WritesThePostToStandardOutputWithTheSettingsOfTheWorkingDirectory)
 {
-    const Run run = RunRender({"--site", GetParam().site, kWorkedExample.string()},
-                              {kWorkedExampleSettings, {}, {}});
+    const ProgramRun run = RunRender({"--site", GetParam().site, kWorkedExample.string()},
+                                     {kWorkedExampleSettings, {}, {}});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, Golden(GetParam().workedExample));
@@ -121,7 +121,7 @@ TEST_P(RenderProgramSite, WritesThePostToStandardOutputWithTheSettingsOfTheWorki
 TEST_P(RenderProgramSite, ReadsTheSettingsFileNamedOnTheCommandLine)
 {
     const fs::path settings = kWorkedExampleSettings / "Sleevescribe.ini";
-    const Run run = RunRender(
+    const ProgramRun run = RunRender(
         {"--site", GetParam().site, "--settings", settings.string(), kWorkedExample.string()},
         {Temp(), {}, {}});
     EXPECT_EQ(run.exitCode, 0);
@@ -131,18 +131,18 @@ TEST_P(RenderProgramSite, ReadsTheSettingsFileNamedOnTheCommandLine)
 
 TEST_P(RenderProgramSite, ReadsTheReleaseFromStandardInput)
 {
-    const Run run = RunRender({"--site", GetParam().site, "-"},
-                              {kWorkedExampleSettings, ReadBytes(kWorkedExample), {}});
+    const ProgramRun run = RunRender({"--site", GetParam().site, "-"},
+                                     {kWorkedExampleSettings, ReadBytes(kWorkedExample), {}});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, Golden(GetParam().workedExample));
 }
 
 TEST_P(RenderProgramSite, RendersTheShippedExample)
 {
-    const Run run = RunRender({"--site", GetParam().site, "--settings",
-                               (kExamples / "Sleevescribe.ini").string(),
-                               (kExamples / "release.json").string()},
-                              {Temp(), {}, {}});
+    const ProgramRun run = RunRender({"--site", GetParam().site, "--settings",
+                                      (kExamples / "Sleevescribe.ini").string(),
+                                      (kExamples / "release.json").string()},
+                                     {Temp(), {}, {}});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, ReadBytes(kData / "cli" / GetParam().shippedExample));
@@ -152,7 +152,7 @@ TEST_P(RenderProgramSite, WritesTheOutputFileWholeAndPrintsNothing)
 {
     const fs::path output = Temp("post.txt");
     WriteBytes(output, std::string(5000, 'o'));
-    const Run run =
+    const ProgramRun run =
         RunRender({"--site", GetParam().site, "--output", output.string(), kWorkedExample.string()},
                   {kWorkedExampleSettings, {}, {}});
     EXPECT_EQ(run.exitCode, 0);
@@ -213,7 +213,7 @@ TEST_P(RenderProgramFailure, ReportsAndLeavesTheOldOutputFileAlone)
     }
     arguments.insert(arguments.end(), {"--output", output.string()});
 
-    const Run run =
+    const ProgramRun run =
         RunRender(arguments, {failure.inSettingsFolder ? kWorkedExampleSettings : temp, {}, {}});
 
     EXPECT_EQ(run.exitCode, failure.exitCode);
@@ -317,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RenderProgram, OutputThatCannotBeWrittenFailsAndCreatesNothing)
 {
     const fs::path output = Temp("missing-folder/post.txt");
-    const Run run =
+    const ProgramRun run =
         RunRender({"--site", "corvid-hall", "--output", output.string(), kWorkedExample.string()},
                   {kWorkedExampleSettings, {}, {}});
     EXPECT_EQ(run.exitCode, 1);
@@ -333,7 +333,7 @@ TEST_F(RenderProgram, OutputThatIsAFolderFailsAndKeepsTheFolder)
     const fs::path output = Temp("posts");
     fs::create_directory(output);
     WriteBytes(output / "kept.txt", "kept");
-    const Run run = RunRender(
+    const ProgramRun run = RunRender(
         {"--site", "lantern-square", "--output", output.string(), kWorkedExample.string()},
         {kWorkedExampleSettings, {}, {}});
     EXPECT_EQ(run.exitCode, 1);
@@ -345,8 +345,8 @@ TEST_F(RenderProgram, OutputThatIsAFolderFailsAndKeepsTheFolder)
 
 TEST_F(RenderProgram, AFullStandardOutputIsAFailure)
 {
-    const Run run = RunRender({"--site", "corvid-hall", kWorkedExample.string()},
-                              {kWorkedExampleSettings, {}, QStringLiteral("/dev/full")});
+    const ProgramRun run = RunRender({"--site", "corvid-hall", kWorkedExample.string()},
+                                     {kWorkedExampleSettings, {}, QStringLiteral("/dev/full")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "sleevescribe-render: can't write the post to standard output\n");
 }
@@ -358,8 +358,8 @@ TEST_F(RenderProgram, WarnsAboutEachFieldWithCharactersWindows1251CannotHold)
     release.replace(release.find("\"Good\""), 6, "\"Good \xF0\x9F\x8E\xB7\xF0\x9F\x8E\xB7\""); // 🎷🎷
     WriteBytes(Temp("release.json"), release);
 
-    const Run run = RunRender({"--site", "corvid-hall", Temp("release.json").string()},
-                              {kWorkedExampleSettings, {}, {}});
+    const ProgramRun run = RunRender({"--site", "corvid-hall", Temp("release.json").string()},
+                                     {kWorkedExampleSettings, {}, {}});
 
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "sleevescribe-render: warning: field 'artist': 1 character has no "
@@ -374,7 +374,7 @@ TEST_F(RenderProgram, WarnsAboutEachFieldWithCharactersWindows1251CannotHold)
 
 TEST_F(RenderProgram, HelpPrintsTheUsageAndSucceeds)
 {
-    const Run run = RunRender({"--help"}, {Temp(), {}, {}});
+    const ProgramRun run = RunRender({"--help"}, {Temp(), {}, {}});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(run.out.starts_with("Usage: sleevescribe-render --site corvid-hall|lantern-square"))
@@ -383,7 +383,7 @@ TEST_F(RenderProgram, HelpPrintsTheUsageAndSucceeds)
 
 TEST_F(RenderProgram, NoArgumentsIsAUsageError)
 {
-    const Run run = RunRender({}, {Temp(), {}, {}});
+    const ProgramRun run = RunRender({}, {Temp(), {}, {}});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "sleevescribe-render: option --site is required\n"

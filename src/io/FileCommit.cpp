@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cerrno>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <system_error>
@@ -43,9 +44,10 @@ std::string ErrnoText(int error)
     return EncodeWindows1251(std::generic_category().message(error)).bytes;
 }
 
-// Qt reports a read-only or directory target in words of its own that name the path again; the
-// system's words are shorter and what users know.
-std::string FailureReason(const QSaveFile& file, const QFileInfo& target)
+// Qt reports a read-only or directory target in words of its own that name the path again, and
+// some failures, such as a name too long for the temporary file, only as "Unknown error"; the
+// system's words are shorter and what users know. `error` is errno right after the failed call.
+std::string FailureReason(const QSaveFile& file, const QFileInfo& target, int error)
 {
     if (target.isDir()) {
         return ErrnoText(EISDIR);
@@ -54,10 +56,10 @@ std::string FailureReason(const QSaveFile& file, const QFileInfo& target)
         return ErrnoText(EACCES);
     }
     const QString text = file.errorString();
-    if (text.isEmpty() || text == QStringLiteral("Unknown error")) {
-        return ErrnoText(EIO);
+    if (!text.isEmpty() && text != QCoreApplication::translate("QIODevice", "Unknown error")) {
+        return EncodeWindows1251(text.toStdString()).bytes;
     }
-    return EncodeWindows1251(text.toStdString()).bytes;
+    return ErrnoText(error != 0 ? error : EIO);
 }
 
 } // namespace
@@ -69,8 +71,9 @@ std::optional<std::string> CommitFile(const std::filesystem::path& path, std::st
         QFile::decodeName(QByteArray(native.data(), static_cast<qsizetype>(native.size())));
     const QFileInfo target(name);
     QSaveFile file(name);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        return FailureReason(file, target);
+        return FailureReason(file, target, errno);
     }
     std::error_code statusError;
     const std::filesystem::file_status status = std::filesystem::status(path, statusError);
@@ -79,8 +82,9 @@ std::optional<std::string> CommitFile(const std::filesystem::path& path, std::st
     }
     // A short write marks the file failed, and commit() then discards it.
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    errno = 0;
     if (!file.commit()) {
-        return FailureReason(file, target);
+        return FailureReason(file, target, errno);
     }
     return std::nullopt;
 }

@@ -42,8 +42,8 @@ fs::path TempFolder::Write(std::string_view name, std::string_view bytes) const
 std::vector<std::string> TempFolder::Names() const
 {
     std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(path_)) {
-        names.push_back(entry.path().filename().string());
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path_)) {
+        names.push_back(entry.path().lexically_relative(path_).string());
     }
     std::sort(names.begin(), names.end());
     return names;

@@ -16,7 +16,8 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path Write(std::string_view name, std::string_view bytes) const;
-    // The names of everything in the folder, sorted, so that a stray temporary file shows.
+    // The paths of everything in the folder, relative to it and sorted, so that a stray temporary
+    // file shows.
     std::vector<std::string> Names() const;
 
 private:

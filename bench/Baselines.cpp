@@ -42,7 +42,7 @@ std::vector<KeyValue> ScanKeyValues(std::string_view text)
 // One read of the settings file with N references and one parse of it.
 void ReadAndParse(benchmark::State& state)
 {
-    const auto path = SettingsFile(BenchInputsFolder(), static_cast<int>(state.range(0)));
+    const auto path = SettingsFilePath(BenchInputsFolder(), static_cast<int>(state.range(0)));
     for ([[maybe_unused]] auto _ : state) {
         const std::optional<std::string> bytes = ReadWholeFile(path);
         if (!bytes) {
@@ -60,8 +60,8 @@ void CatRenderInputs(benchmark::State& state)
 {
     const std::filesystem::path& inputs = BenchInputsFolder();
     TimeProcess(state,
-                {"cat", ReleaseFile(inputs).string(),
-                 SettingsFile(inputs, kReferenceCounts.back()).string()},
+                {"cat", ReleaseFilePath(inputs).string(),
+                 SettingsFilePath(inputs, kReferenceCounts.back()).string()},
                 inputs);
 }
 BENCHMARK(CatRenderInputs)->Apply(WholeProcess);
@@ -72,23 +72,6 @@ void BareDialog(benchmark::State& state)
     TimeProcess(state, {SLEEVESCRIBE_BENCH_DIALOG}, BenchInputsFolder());
 }
 BENCHMARK(BareDialog)->Apply(WholeProcess);
-
-// As many bytes as the maximal release holds, each line with its line end.
-void WriteReleaseBytes(benchmark::State& state)
-{
-    const BenchRelease release = MaximalRelease();
-    std::size_t bytes = release.linkText.size();
-    for (const BenchRelease::Field& field : release.fields) {
-        bytes += field.text.size() + 2;
-    }
-    for (const BenchRelease::Lines& list : release.lists) {
-        for (const std::string& line : list.lines) {
-            bytes += line.size() + 2;
-        }
-    }
-    TimeWritingBytes(state, bytes);
-}
-BENCHMARK(WriteReleaseBytes)->Apply(InProcess);
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "BenchInputs.h"
 
+#include "post/ExportCommand.h"
+#include "post/TemplateSet.h"
 #include "release/LineSlot.h"
 #include "release/ReleaseFields.h"
 #include "release/ReleaseRecord.h"
@@ -193,38 +195,33 @@ std::string SettingsFileBytes(int references)
         bytes.append(key).append(".html\r\n");
     }
 
-    struct Site
+    struct SiteLook
     {
-        std::string_view section;
+        Site site;
         std::string_view open;
         std::string_view close;
     };
-    static constexpr std::array<Site, 2> kSites = {{
-        {"XXBB", "[color=#336699]", "[/color]"},
-        {"UCOZ", "[color=#993366]", "[/color]"},
+    static constexpr std::array<SiteLook, 2> kSites = {{
+        {Site::CorvidHall, "[color=#336699]", "[/color]"},
+        {Site::LanternSquare, "[color=#993366]", "[/color]"},
     }};
-    static constexpr std::array<std::string_view, 20> kKeys = {
-        "TitleBeg",     "TitleEnd",     "CoverBeg",         "CoverEnd",         "InfoBeg",
-        "InfoEnd",      "ReviewBeg",    "ReviewEnd",        "TrackListWordBeg", "TrackListWordEnd",
-        "TrackListBeg", "TrackListEnd", "PersonnelWordBeg", "PersonnelWordEnd", "PersonnelBeg",
-        "PersonnelEnd", "FileRefBeg",   "FileRefEnd",       "TrackListWord",    "PersonnelWord"};
-    for (const Site& site : kSites) {
-        bytes += "\r\n[" + std::string(site.section) + "]\r\n";
-        for (std::size_t key = 0; key < kKeys.size(); ++key) {
-            // Even keys open a block, odd keys close it; the two headings are words.
-            std::string_view value = key % 2 == 0 ? site.open : site.close;
-            if (kKeys[key] == "TrackListWord") {
+    for (const SiteLook& site : kSites) {
+        bytes.append("\r\n[").append(SiteSection(site.site)).append("]\r\n");
+        for (const TemplateKey& key : kTemplateKeys) {
+            // Each pair of keys opens and closes a block; the two headings are words.
+            std::string_view value = key.name.ends_with("Beg") ? site.open : site.close;
+            if (key.value == &TemplateSet::trackListWord) {
                 value = "Tracks:";
-            } else if (kKeys[key] == "PersonnelWord") {
+            } else if (key.value == &TemplateSet::personnelWord) {
                 value = "Musicians:";
             }
-            bytes += std::string(kKeys[key]) + "=" + std::string(value) + "\r\n";
+            bytes.append(key.name).append("=").append(value).append("\r\n");
         }
     }
     return bytes;
 }
 
-std::filesystem::path ReleaseFile(const std::filesystem::path& inputs)
+std::filesystem::path ReleaseFilePath(const std::filesystem::path& inputs)
 {
     return inputs / "release.json";
 }
@@ -234,7 +231,7 @@ std::filesystem::path SettingsFolder(const std::filesystem::path& inputs, int re
     return inputs / ("references-" + std::to_string(references));
 }
 
-std::filesystem::path SettingsFile(const std::filesystem::path& inputs, int references)
+std::filesystem::path SettingsFilePath(const std::filesystem::path& inputs, int references)
 {
     return SettingsFolder(inputs, references) / "Sleevescribe.ini";
 }

@@ -42,8 +42,8 @@ std::string ReleaseFileText(const BenchRelease& release);
 // then the templates of both sites. CR LF line ends.
 std::string SettingsFileBytes(int references);
 
-std::filesystem::path ReleaseFile(const std::filesystem::path& inputs);
+std::filesystem::path ReleaseFilePath(const std::filesystem::path& inputs);
 // The folder holding the Sleevescribe.ini with that many references, for programs that look for
 // the file in their working directory.
 std::filesystem::path SettingsFolder(const std::filesystem::path& inputs, int references);
-std::filesystem::path SettingsFile(const std::filesystem::path& inputs, int references);
+std::filesystem::path SettingsFilePath(const std::filesystem::path& inputs, int references);

@@ -28,10 +28,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     const std::filesystem::path inputs = argv[1];
-    bool written = WriteWhole(ReleaseFile(inputs), ReleaseFileText(MaximalRelease()));
+    bool written = WriteWhole(ReleaseFilePath(inputs), ReleaseFileText(MaximalRelease()));
     for (const int references : kReferenceCounts) {
-        written =
-            WriteWhole(SettingsFile(inputs, references), SettingsFileBytes(references)) && written;
+        written = WriteWhole(SettingsFilePath(inputs, references), SettingsFileBytes(references)) &&
+                  written;
     }
     return written ? 0 : 1;
 }

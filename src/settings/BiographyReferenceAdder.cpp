@@ -1,11 +1,14 @@
 #include "settings/BiographyReferenceAdder.h"
 
 #include "release/FieldCapture.h"
+#include "settings/IniStore.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
+constexpr std::string_view kPersonnel = "Personnel";
 constexpr std::string_view kEmptyName = "Field 'Artistname' is empty";
 constexpr std::string_view kKnownName = "Artist %s exist!";
 constexpr std::string_view kUnstorableName = "Artist %s can't be stored in Sleevescribe.ini!";
@@ -87,19 +90,32 @@ AddReferenceOutcome CBiographyReferenceAdder::Add(std::string_view nameText,
     return {"", ReferenceFocus::Unchanged, true};
 }
 
+bool CBiographyReferenceAdder::IsKnownKey(std::string_view key) const
+{
+    for (std::size_t index = 0; index < references_.count(); ++index) {
+        if (EqualIgnoringLatinCase(key, references_[index].name)) {
+            return true;
+        }
+    }
+    // The list misses keys past its load limit and keys added by hand since; writing one of
+    // those would replace its URL, since the store matches names as this test does.
+    const std::vector<std::string> stored = settings_.ListKeys(kPersonnel);
+    return std::any_of(stored.begin(), stored.end(), [key](const std::string& storedKey) {
+        return EqualIgnoringLatinCase(key, storedKey);
+    });
+}
+
 AddReferenceOutcome CBiographyReferenceAdder::TestName(std::string_view name,
                                                        std::string_view key) const
 {
     if (name.empty()) {
         return Refusal(std::string(kEmptyName), ReferenceFocus::NameEdit);
     }
-    for (std::size_t index = 0; index < references_.count(); ++index) {
-        if (EqualIgnoringLatinCase(key, references_[index].name)) {
-            return Refusal(FillIn(kKnownName, name), ReferenceFocus::NameEdit);
-        }
+    if (IsKnownKey(key)) {
+        return Refusal(FillIn(kKnownName, name), ReferenceFocus::NameEdit);
     }
     // Written raw, such a key would read back as another name or as a section.
-    if (!CanStoreKey(key)) {
+    if (!IniCanHoldKey(key)) {
         return Refusal(FillIn(kUnstorableName, name), ReferenceFocus::NameEdit);
     }
     return {};

@@ -51,6 +51,8 @@ public:
     AddReferenceOutcome Add(std::string_view nameText, std::string_view urlText);
 
 private:
+    // Whether the key matches one at the last load or one in the file now.
+    bool IsKnownKey(std::string_view key) const;
     // The first test the name fails, tested against the keys at the last load.
     AddReferenceOutcome TestName(std::string_view name, std::string_view key) const;
 

@@ -97,8 +97,8 @@ bool CBiographyReferenceAdder::IsKnownKey(std::string_view key) const
             return true;
         }
     }
-    // The list misses keys past its load limit and keys added by hand since; writing one of
-    // those would replace its URL, since the store matches names as this test does.
+    // A key added by hand since the last load is missing from the list; writing it would replace
+    // its URL, since the store matches names as this test does.
     const std::vector<std::string> stored = settings_.ListKeys(kPersonnel);
     return std::any_of(stored.begin(), stored.end(), [key](const std::string& storedKey) {
         return EqualIgnoringLatinCase(key, storedKey);

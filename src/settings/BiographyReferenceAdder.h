@@ -40,7 +40,7 @@ class CBiographyReferenceAdder
 {
 public:
     static constexpr std::size_t kMaxName = 99;
-    static constexpr std::size_t kMaxUrl = 255;
+    static constexpr std::size_t kMaxUrl = BiographyRef::kMaxUrl;
 
     // Locates the settings file in the program directory and loads the stored keys. False, after
     // the locator has shown its message, when the file is missing.

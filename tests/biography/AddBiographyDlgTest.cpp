@@ -27,7 +27,8 @@ QByteArray Bytes(const std::string& bytes)
     return QByteArray::fromStdString(bytes);
 }
 
-// Goes into an edit and puts text there as the keyboard would, or as a paste for what the keyboard cannot type.
+// Goes into an edit and puts text there as the keyboard would, or as a paste for what the keyboard
+// cannot type.
 void Enter(QLineEdit& edit, const QString& text)
 {
     edit.setFocus();

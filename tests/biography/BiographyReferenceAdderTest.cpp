@@ -4,6 +4,7 @@
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct CompareCase
     std::string left;
     std::string right;
     bool equal;
+
+    // Prints as its name, so that CTest does not name the cases by their bytes.
+    friend void PrintTo(const CompareCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class EqualIgnoringLatinCaseTest : public testing::TestWithParam<CompareCase>
@@ -47,6 +51,8 @@ struct TrimCase
     const char* name;
     std::string text;
     std::string trimmed;
+
+    friend void PrintTo(const TrimCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class TrimWhiteSpaceTest : public testing::TestWithParam<TrimCase>
@@ -103,6 +109,8 @@ struct RefusalCase
     std::string nameText;
     std::string urlText;
     AddReferenceOutcome outcome;
+
+    friend void PrintTo(const RefusalCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class RefusalTest : public AdderTest, public testing::WithParamInterface<RefusalCase>
@@ -161,6 +169,8 @@ struct WriteCase
     std::string nameText;
     std::string urlText;
     std::string line; // the key line the file gains
+
+    friend void PrintTo(const WriteCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class WriteTest : public AdderTest, public testing::WithParamInterface<WriteCase>

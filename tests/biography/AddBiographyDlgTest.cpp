@@ -52,7 +52,10 @@ private:
     {
         CAddBiographyDlg dialog(folder_->directory(), messages_, nullptr);
         bool ran = false;
-        QTimer::singleShot(0, &dialog, [&] {
+        // Started here, the timer fires only once a modal loop runs.
+        QTimer timer;
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, [&] {
             ran = true;
             if (QTest::qWaitForWindowActive(&dialog)) {
                 whileOpen(dialog);
@@ -61,6 +64,7 @@ private:
             }
             dialog.reject();
         });
+        timer.start(0);
         result_ = dialog.DoModal();
         return ran;
     }

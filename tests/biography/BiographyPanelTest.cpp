@@ -72,7 +72,9 @@ private:
     bool ClickAdd(const std::function<void(CAddBiographyDlg&)>& whileOpen)
     {
         bool opened = false;
-        QTimer::singleShot(0, form_.get(), [&] {
+        QTimer timer;
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<CAddBiographyDlg*>(QApplication::activeModalWidget());
             opened = dialog != nullptr;
             if (opened) {
@@ -80,6 +82,7 @@ private:
                 dialog->reject();
             }
         });
+        timer.start(0);
         QTest::mouseClick(&form_->controls().Get<QPushButton>(BiographyPanel::kAddButton),
                           Qt::LeftButton);
         return opened;

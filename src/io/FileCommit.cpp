@@ -72,7 +72,9 @@ std::optional<std::string> CommitFile(const std::filesystem::path& path, std::st
     const QFileInfo target(name);
     QSaveFile file(name);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a short write (a full disk, a file size limit) shows at once: Qt's
+    // buffered flush accepts a partial write, and the commit would then rename a cut file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return FailureReason(file, target, errno);
     }
     std::error_code statusError;
@@ -80,8 +82,18 @@ std::optional<std::string> CommitFile(const std::filesystem::path& path, std::st
     if (!statusError && std::filesystem::exists(status)) {
         file.setPermissions(PermissionsOf(status.permissions()));
     }
-    // A short write marks the file failed, and commit() then discards it.
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    for (std::size_t written = 0; written < bytes.size();) {
+        errno = 0;
+        const qint64 count =
+            file.write(bytes.data() + written, static_cast<qint64>(bytes.size() - written));
+        if (count <= 0) {
+            const int error = errno;
+            file.cancelWriting();
+            file.commit(); // removes the temporary file
+            return FailureReason(file, target, error);
+        }
+        written += static_cast<std::size_t>(count);
+    }
     errno = 0;
     if (!file.commit()) {
         return FailureReason(file, target, errno);

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr std::size_t kReadChunk = std::size_t{64} * 1024;
+
 struct FileCloser
 {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -37,7 +39,7 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std:
     std::size_t used = 0;
     for (;;) {
         if (used == bytes.size()) {
-            bytes.resize(std::max<std::size_t>(bytes.size() * 2, 64 * 1024));
+            bytes.resize(std::max(bytes.size() * 2, kReadChunk));
         }
         const std::size_t read =
             std::fread(bytes.data() + used, 1, bytes.size() - used, file.get());

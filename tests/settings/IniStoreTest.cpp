@@ -369,7 +369,7 @@ TEST(IniPropertyTest, RandomFilesReadBackEveryWriteAndKeepEverythingElse)
 
 TEST(IniLargeFileTest, ReadsAndWritesA100MegabyteFile)
 {
-    constexpr std::size_t kSize = 100 * 1024 * 1024;
+    constexpr std::size_t kSize = std::size_t{100} * 1024 * 1024;
     std::string ini = "[Personnel]\r\n";
     const std::string line = "Some_Artist_Name=http://example.org/artists/some-artist-name\r\n";
     while (ini.size() + line.size() < kSize) {
@@ -388,11 +388,10 @@ TEST(IniLargeFileTest, ReadsAndWritesA100MegabyteFile)
 
 TEST(IniLargeFileTest, ReadsOneLineOfTenMegabytes)
 {
-    const std::string value(10 * 1024 * 1024, 'x');
+    const std::string value(std::size_t{10} * 1024 * 1024, 'x');
     const std::string ini = "[S]\r\nK=" + value;
     EXPECT_EQ(IniFindValue(ini, "S", "K")->size(), value.size());
-    EXPECT_EQ(Strings(IniListKeys(std::string(10 * 1024 * 1024, '='), "")),
-              std::vector<std::string>{});
+    EXPECT_EQ(Strings(IniListKeys(std::string(value.size(), '='), "")), std::vector<std::string>{});
 }
 
 } // namespace

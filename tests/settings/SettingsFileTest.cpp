@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "File name too long"},
                     WriteFailureCase{"ReadOnlyFile",
                                      [](const TempFolder& folder) {
-                                         const fs::path path =
+                                         fs::path path =
                                              folder.Write("Sleevescribe.ini", kPersonnel);
                                          fs::permissions(path, fs::perms(0444));
                                          return path;

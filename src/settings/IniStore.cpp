@@ -305,6 +305,9 @@ std::optional<std::string> IniSetValue(std::string_view ini, std::string_view se
         });
 
     std::string result;
+    if (existing && existing->Value(ini) == value) {
+        return std::string(ini);
+    }
     if (existing) {
         result.reserve(ini.size() + encoded.size());
         result.append(ini.substr(0, existing->valueBegin))

@@ -120,6 +120,9 @@ bool CSettingsFile::WriteKey(std::string_view key, std::string_view value)
     }
     // The store refuses only what RefusalReason has named, so the edit is there.
     const std::optional<std::string> edited = IniSetValue(*bytes, section, key, value);
+    if (*edited == *bytes) {
+        return true;
+    }
     if (const std::optional<std::string> reason = CommitFile(path, *edited)) {
         writeError_ = *reason;
         return false;

@@ -229,6 +229,10 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"LfLineEndsKept", "[S]\nK=1\n; c\n", "S", "K", "2", "[S]\nK=2\n; c\n"},
         WriteCase{"CrLineEndsKept", "[S]\rK=1\r; c\r", "S", "K", "2", "[S]\rK=2\r; c\r"},
         WriteCase{"LastLineWithoutEnd", "[S]\r\nK=1", "S", "K", "2", "[S]\r\nK=2"},
+        WriteCase{"SameValueLeavesTheFile", "[S]\r\nK = 'x'  \r\nL=\"\"\r\n", "S", "K", "x",
+                  "[S]\r\nK = 'x'  \r\nL=\"\"\r\n"},
+        WriteCase{"SameEmptyValueLeavesTheFile", "[S]\r\nL=\"\"\r\n", "S", "l", "",
+                  "[S]\r\nL=\"\"\r\n"},
         WriteCase{
             "EveryOtherByteKept",
             "; Sleevescribe\r\n\r\n[XXBB]\n\tTitleBeg=[b]\r\nUnknown=x\r\n\r\n[UCOZ]\r", "XXBB",

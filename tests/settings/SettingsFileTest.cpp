@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -221,6 +222,23 @@ TEST_F(SettingsFileTest, WriteKeyCreatesAMissingSectionAndKeepsTheWholeUrl)
               "; no references yet\r\n[XXBB]\r\nTitleBeg=[b]\r\n[Personnel]\r\nAnn_Smith=" + url +
                   "\r\n");
     EXPECT_EQ(settings_.ReadSection("Personnel", 255), (std::vector<IniEntry>{{"Ann_Smith", url}}));
+}
+
+TEST_F(SettingsFileTest, WriteKeyOfTheValueAlreadyThereRewritesNothing)
+{
+    Use("[Personnel]\r\nAnn = \"U1\"\r\n");
+    fs::permissions(path_, fs::perms(0444));
+    const auto inode = [this] {
+        struct stat status
+        {};
+        EXPECT_EQ(::stat(path_.c_str(), &status), 0);
+        return status.st_ino;
+    };
+    const auto before = inode();
+    settings_.SetSection("Personnel");
+    EXPECT_TRUE(settings_.WriteKey("ann", "U1"));
+    EXPECT_EQ(inode(), before);
+    EXPECT_EQ(ReadBytes(path_), "[Personnel]\r\nAnn = \"U1\"\r\n");
 }
 
 TEST_F(SettingsFileTest, WriteKeyCreatesNoMissingFile)

@@ -1,6 +1,7 @@
 #include "settings/SettingsFile.h"
 
 #include "io/FileCommit.h"
+#include "io/Windows1251.h"
 #include "settings/IniStore.h"
 
 #include <algorithm>
@@ -19,9 +20,10 @@ struct FileCloser
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
+// The system's words, which follow the locale, in the core's code page.
 std::string ErrnoText(int error)
 {
-    return std::generic_category().message(error);
+    return EncodeWindows1251(std::generic_category().message(error)).bytes;
 }
 
 // The whole file, or nothing with the reason in `failure`.

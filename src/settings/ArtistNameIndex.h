@@ -9,8 +9,8 @@
 
 class CBiographyList;
 
-// The names of a biography list made ready for linking: each distinct non-empty name once in a
-// matcher, with the records that carry it. Holds no view of the list.
+// The names of a biography list made ready for linking: the matcher's name of index i is the name
+// of record i, and of records with the same name it reports the first. Holds no view of the list.
 class ArtistNameIndex
 {
 public:
@@ -18,15 +18,13 @@ public:
 
     const NameMatcher& Matcher() const { return matcher_; }
     // The records, in list order, whose name is the matcher's name of that index.
-    std::span<const std::uint32_t> RecordsOf(std::uint32_t name) const;
+    std::span<const std::uint32_t> RecordsOf(std::uint32_t name) const
+    {
+        return matcher_.SameNames(name);
+    }
 
 private:
-    // Fills the two groupings and returns the distinct names; runs while matcher_ is made, so the
-    // groupings are declared before it.
-    std::vector<std::string_view> GroupByName(const CBiographyList& list);
+    static std::vector<std::string_view> Names(const CBiographyList& list);
 
-    // The records of name n are records_[recordStart_[n], recordStart_[n + 1]).
-    std::vector<std::uint32_t> recordStart_;
-    std::vector<std::uint32_t> records_;
     NameMatcher matcher_;
 };

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -23,11 +24,20 @@ public:
     // Empty names are never found; of names given twice, only the first index is reported.
     explicit NameMatcher(const std::vector<std::string_view>& names);
 
+    // For a name that FindAll reports: its index and those of the names equal to it, ascending.
+    std::span<const std::uint32_t> SameNames(std::uint32_t name) const;
+
     // Appends every occurrence of every name, ordered by where it ends and, among those ending
     // together, longest first.
     void FindAll(std::string_view text, std::vector<Match>& matches) const;
 
 private:
+    struct SameRun
+    {
+        std::uint32_t begin = 0; // into sameNames_
+        std::uint32_t count = 0;
+    };
+
     std::uint32_t Child(std::uint32_t node, unsigned char byte) const;
     void Build(const std::vector<std::string_view>& names);
     void Link();
@@ -42,4 +52,6 @@ private:
     std::vector<std::uint32_t> outputLink_; // the nearest node on the fail chain with an output
     std::vector<std::uint32_t> rootNext_;   // all 256 moves from the root, kNone for none
     std::vector<std::size_t> nameLength_;
+    std::vector<SameRun> sameRun_; // per name; empty but for the names reported
+    std::vector<std::uint32_t> sameNames_;
 };

@@ -137,28 +137,51 @@ std::string LinkByTheRule(const std::vector<BiographyRef>& refs, const std::stri
     return result + text.substr(at);
 }
 
-TEST(LinkArtistNamesRuleTest, RandomListsAndTextsFollowTheRule)
+// Random lists of names over a small alphabet, so that names repeat, contain each other and
+// share prefixes, and texts that hold them.
+class RandomLinks
 {
-    std::mt19937 random(1251);
-    const auto pick = [&random](std::size_t size) {
-        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
-    };
-    const auto word = [&](std::size_t maxLength) {
-        std::string text(pick(maxLength + 1), ' ');
+public:
+    std::size_t Pick(std::size_t size)
+    {
+        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random_);
+    }
+
+    std::string Word(std::size_t maxLength)
+    {
+        std::string text(Pick(maxLength + 1), ' ');
         for (char& c : text) {
-            c = "ab "[pick(3)];
+            c = "ab "[Pick(3)];
         }
         return text;
-    };
-    for (int round = 0; round < 5000; ++round) {
-        std::vector<BiographyRef> refs(pick(8));
-        for (std::size_t r = 0; r < refs.size(); ++r) {
-            refs[r] = {word(4), "u" + std::to_string(r)};
-        }
-        const std::string text = word(30);
-        SCOPED_TRACE(testing::PrintToString(text));
-        ASSERT_EQ(LinkArtistNames(ListOf(refs), text), LinkByTheRule(refs, text));
     }
+
+    void CheckRounds(int rounds, std::size_t maxRefs, std::size_t maxName)
+    {
+        for (int round = 0; round < rounds; ++round) {
+            std::vector<BiographyRef> refs(Pick(maxRefs + 1));
+            for (std::size_t r = 0; r < refs.size(); ++r) {
+                refs[r] = {Word(maxName), "u" + std::to_string(r)};
+            }
+            const std::string text = Word(30);
+            SCOPED_TRACE(testing::PrintToString(text));
+            ASSERT_EQ(LinkArtistNames(ListOf(refs), text), LinkByTheRule(refs, text));
+        }
+    }
+
+private:
+    std::mt19937 random_{1251};
+};
+
+TEST(LinkArtistNamesRuleTest, RandomListsAndTextsFollowTheRule)
+{
+    RandomLinks().CheckRounds(5000, 7, 4);
+}
+
+// Long enough that many names share each prefix, which the index sorts differently.
+TEST(LinkArtistNamesRuleTest, LongRandomListsFollowTheRule)
+{
+    RandomLinks().CheckRounds(300, 400, 7);
 }
 
 TEST(LinkArtistNamesRuleTest, AThousandsLongListFollowsTheRule)

@@ -1,8 +1,9 @@
 #include "settings/IniStore.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -34,22 +35,39 @@ bool NamesMatch(std::string_view a, std::string_view b)
     return true;
 }
 
-struct FoldedHash
+std::size_t FoldedHash(std::string_view name)
 {
-    std::size_t operator()(std::string_view name) const
-    {
-        std::uint64_t hash = 14695981039346656037ULL;
-        for (const char c : name) {
-            hash = (hash ^ static_cast<unsigned char>(FoldCase(c))) * 1099511628211ULL;
-        }
-        return static_cast<std::size_t>(hash);
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(FoldCase(c))) * 1099511628211ULL;
     }
-};
+    return static_cast<std::size_t>(hash);
+}
 
-struct FoldedEqual
+// Gives each entry the value of the first entry whose name matches its own. The names sit in a
+// table of entry indexes, open addressing, as a map of nodes would cost more than the parse.
+void ShareFirstValues(std::vector<IniKeyValue>& entries)
 {
-    bool operator()(std::string_view a, std::string_view b) const { return NamesMatch(a, b); }
-};
+    constexpr std::size_t kFree = SIZE_MAX;
+    std::size_t slots = 16;
+    while (slots < 2 * entries.size()) {
+        slots *= 2;
+    }
+    std::vector<std::size_t> table(slots, kFree);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        for (std::size_t slot = FoldedHash(entries[i].key) & (slots - 1);;
+             slot = (slot + 1) & (slots - 1)) {
+            if (table[slot] == kFree) {
+                table[slot] = i;
+                break;
+            }
+            if (NamesMatch(entries[table[slot]].key, entries[i].key)) {
+                entries[i].value = entries[table[slot]].value;
+                break;
+            }
+        }
+    }
+}
 
 std::size_t SkipBlanks(std::string_view text, std::size_t from, std::size_t to)
 {
@@ -98,7 +116,9 @@ struct Line
 class LineReader
 {
 public:
-    explicit LineReader(std::string_view ini) : ini_(ini) {}
+    explicit LineReader(std::string_view ini)
+        : ini_(ini), nextCr_(Find('\r', 0)), nextLf_(Find('\n', 0))
+    {}
 
     bool Next(Line& line)
     {
@@ -106,13 +126,7 @@ public:
             return false;
         }
         line.begin = at_;
-        const char* const data = ini_.data();
-        const char* p = data + at_;
-        const char* const last = data + ini_.size();
-        while (p != last && !IsLineEnd(*p)) {
-            ++p;
-        }
-        line.end = static_cast<std::size_t>(p - data);
+        line.end = std::min(NextOf('\r', nextCr_), NextOf('\n', nextLf_));
         line.next = line.end;
         if (line.next < ini_.size()) {
             const bool crLf = ini_[line.next] == '\r' && line.next + 1 < ini_.size() &&
@@ -131,8 +145,32 @@ public:
     }
 
 private:
+    // Where the byte next stands from `from` on, or the size when it stands nowhere there.
+    std::size_t Find(char byte, std::size_t from) const
+    {
+        if (from >= ini_.size()) {
+            return ini_.size(); // an empty view may carry the null pointer memchr must not get
+        }
+        const void* found = std::memchr(ini_.data() + from, byte, ini_.size() - from);
+        return found != nullptr
+                   ? static_cast<std::size_t>(static_cast<const char*>(found) - ini_.data())
+                   : ini_.size();
+    }
+
+    // The next such byte from the current line on. Each search starts where the last one
+    // stopped, so a file of lone CRs (or lone LFs) is still read in one pass.
+    std::size_t NextOf(char byte, std::size_t& next) const
+    {
+        if (next < at_) {
+            next = Find(byte, at_);
+        }
+        return next;
+    }
+
     std::string_view ini_;
     std::size_t at_ = 0;
+    std::size_t nextCr_;
+    std::size_t nextLf_;
 };
 
 std::string_view SectionName(std::string_view ini, const Line& line)
@@ -249,11 +287,7 @@ std::vector<IniKeyValue> IniReadSection(std::string_view ini, std::string_view s
         entries.push_back({line.name, line.Value(ini)});
         return true;
     });
-    std::unordered_map<std::string_view, std::string_view, FoldedHash, FoldedEqual> first;
-    first.reserve(entries.size());
-    for (IniKeyValue& entry : entries) {
-        entry.value = first.try_emplace(entry.key, entry.value).first->second;
-    }
+    ShareFirstValues(entries);
     return entries;
 }
 

@@ -270,6 +270,24 @@ std::optional<std::string_view> IniFindValue(std::string_view ini, std::string_v
     return value;
 }
 
+std::vector<std::optional<std::string_view>> IniFindValues(std::string_view ini,
+                                                           std::string_view section,
+                                                           std::span<const std::string_view> keys)
+{
+    std::vector<std::optional<std::string_view>> values(keys.size());
+    std::size_t missing = keys.size();
+    VisitSection(ini, section, [&](const Line&, const KeyLine& line) {
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            if (!values[k] && NamesMatch(line.name, keys[k])) {
+                values[k] = line.Value(ini);
+                --missing;
+            }
+        }
+        return missing != 0;
+    });
+    return values;
+}
+
 std::vector<std::string_view> IniListKeys(std::string_view ini, std::string_view section)
 {
     std::vector<std::string_view> keys;

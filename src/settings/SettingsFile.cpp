@@ -5,6 +5,7 @@
 #include "settings/IniStore.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -103,11 +104,20 @@ void CSettingsFile::SetSection(std::string newSection)
 
 std::string CSettingsFile::ReadKey(std::string_view key) const
 {
-    const std::optional<std::string> bytes = ReadFileBytes(path);
-    if (!bytes) {
-        return {};
+    return std::move(ReadKeys(std::array{key}).front());
+}
+
+std::vector<std::string> CSettingsFile::ReadKeys(std::span<const std::string_view> keys) const
+{
+    std::vector<std::string> values(keys.size());
+    if (const std::optional<std::string> bytes = ReadFileBytes(path)) {
+        const std::vector<std::optional<std::string_view>> found =
+            IniFindValues(*bytes, section, keys);
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            values[k] = Cut(found[k].value_or(""), kMaxValue);
+        }
     }
-    return std::string(Cut(IniFindValue(*bytes, section, key).value_or(""), kMaxValue));
+    return values;
 }
 
 bool CSettingsFile::WriteKey(std::string_view key, std::string_view value)

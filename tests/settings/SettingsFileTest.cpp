@@ -176,6 +176,24 @@ TEST_F(SettingsFileTest, ReadSectionGivesWhatReadKeyGivesCutToTheLength)
     EXPECT_FALSE(settings_.HasSection("X"));
 }
 
+TEST_F(SettingsFileTest, ReadKeysGivesWhatReadKeyGivesForEachKey)
+{
+    const std::string longValue(150, 'v');
+    Use("[Personnel]\r\nTitleBeg=p\r\n[XXBB]\r\ntitlebeg=" + longValue +
+        "\r\nTitleEnd= \"  e  \" \r\nTITLEBEG=second\r\n[XXBB]\r\nCoverBeg=hidden\r\n");
+    settings_.SetSection("xxbb");
+    const std::vector<std::string_view> keys = {"TitleEnd", "CoverBeg", "TitleBeg", "", "TitleEnd"};
+    const std::vector<std::string> values = settings_.ReadKeys(keys);
+    EXPECT_EQ(values,
+              (std::vector<std::string>{"  e  ", "", longValue.substr(0, 99), "", "  e  "}));
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        EXPECT_EQ(values[k], settings_.ReadKey(keys[k])) << keys[k];
+    }
+
+    settings_.SetPath(folder_.Path() / "missing.ini");
+    EXPECT_EQ(settings_.ReadKeys(keys), std::vector<std::string>(keys.size()));
+}
+
 struct WriteCase
 {
     const char* name;

@@ -16,13 +16,14 @@ namespace {
 
 struct KeyValue
 {
-    std::string_view key;
-    std::string_view value;
+    std::string key;
+    std::string value;
 };
 
-// Splits the text into lines and each line holding '=' into its key and value, without any of
-// the rules of the settings file: the simplest honest parse.
-std::vector<KeyValue> ScanKeyValues(std::string_view text)
+// Splits the text into lines and each line holding '=' into its key and value, copied out as
+// strings the way a list must hold them, without any of the rules of the settings file: the
+// simplest honest parse.
+std::vector<KeyValue> ParseKeyValues(std::string_view text)
 {
     std::vector<KeyValue> pairs;
     while (!text.empty()) {
@@ -33,7 +34,8 @@ std::vector<KeyValue> ScanKeyValues(std::string_view text)
             line.remove_suffix(1);
         }
         if (const std::size_t equals = line.find('='); equals != std::string_view::npos) {
-            pairs.push_back({line.substr(0, equals), line.substr(equals + 1)});
+            pairs.push_back(
+                {std::string(line.substr(0, equals)), std::string(line.substr(equals + 1))});
         }
     }
     return pairs;
@@ -49,7 +51,7 @@ void ReadAndParse(benchmark::State& state)
             state.SkipWithError(("cannot read " + path.string()).c_str());
             break;
         }
-        const std::vector<KeyValue> pairs = ScanKeyValues(*bytes);
+        const std::vector<KeyValue> pairs = ParseKeyValues(*bytes);
         benchmark::DoNotOptimize(pairs.data());
     }
 }

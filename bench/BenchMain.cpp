@@ -9,20 +9,28 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <iostream>
+#include <malloc.h>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr std::string_view kInputsFlag = "--inputs=";
+// The allocator's own starting threshold; fixing it stops it from rising.
+constexpr int kFreshBufferSize = 128 * 1024;
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    std::vector<char*> arguments;
+    std::vector<char*> arguments{argv[0]};
+    // The repetitions of every case and baseline in a shuffled order, so that a busy spell of the
+    // machine falls on both sides of a ratio; later flags may turn it off.
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    arguments.push_back(interleave.data());
     std::filesystem::path inputs;
-    for (int index = 0; index < argc; ++index) {
+    for (int index = 1; index < argc; ++index) {
         const std::string_view argument = argv[index];
         if (argument.starts_with(kInputsFlag)) {
             inputs = argument.substr(kInputsFlag.size());
@@ -36,6 +44,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     SetBenchInputsFolder(std::filesystem::absolute(inputs));
+    // Every large buffer (a settings file read whole, a list of many references) fresh from the
+    // system, as in a program that loads the file once. Left to itself the allocator keeps such
+    // buffers after the first few, and then what is measured depends on what ran before.
+    mallopt(M_MMAP_THRESHOLD, kFreshBufferSize);
     // The windowed programs measured draw on no screen, and find the runtime folder Qt wants.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const std::filesystem::path runtime = BenchInputsFolder() / "runtime";

@@ -31,7 +31,7 @@ void EachReferenceCount(benchmark::internal::Benchmark* bench)
 
 void InProcess(benchmark::internal::Benchmark* bench)
 {
-    bench->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly();
+    bench->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(9)->ReportAggregatesOnly();
 }
 
 void WholeProcess(benchmark::internal::Benchmark* bench)

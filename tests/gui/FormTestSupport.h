@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/FormPrompts.h"
+
+#include <filesystem>
+#include <optional>
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+// Answers the form's prompts in memory and remembers what it was asked.
+class RecordingPrompts final : public FormPrompts
+{
+public:
+    std::optional<std::filesystem::path> AskSavePath() override;
+    void ShowMessage(std::string_view text) override;
+
+    // What the next save-file question returns; nothing means the user cancelled.
+    std::optional<std::filesystem::path> savePath;
+
+    int saveQuestions = 0;
+    std::vector<std::string> messages; // Windows-1251, in the order shown
+    // Whether some window of the program was visible as each message was shown.
+    std::vector<bool> windowVisibleAtMessage;
+};
+
+// A fresh temporary folder made the working directory for the object's lifetime, so that the form
+// takes it as its program directory.
+class WorkingFolder
+{
+public:
+    WorkingFolder();
+    ~WorkingFolder();
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+    // Copies a settings file of tests/gui/data into the folder as Sleevescribe.ini.
+    void AddSettingsFile(const QString& dataFileName) const;
+    std::filesystem::path Path(const QString& fileName) const;
+
+private:
+    QString previous_;
+    QTemporaryDir folder_;
+};
+
+// Types `text` into `widget` key by key, as a keyboard would: characters outside Latin-1 arrive as
+// key events carrying their text, and a line break as Ctrl+Enter.
+void TypeText(QWidget& widget, const QString& text);
+
+// The bytes of a file, or nothing when it does not exist.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);

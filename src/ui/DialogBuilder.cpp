@@ -21,6 +21,8 @@ QWidget* MakeEdit(const ControlTemplate& control, QWidget& parent)
 {
     auto* edit = new QLineEdit(control.text, &parent);
     edit->setFrame(control.styles.Has(ControlStyle::Border));
+    // A Windows edit draws its text at the top, where the label beside it stands.
+    edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return edit;
 }
 

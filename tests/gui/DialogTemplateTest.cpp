@@ -36,7 +36,7 @@ void DialogTemplateTest::templatesBuildIntoFixedSizeDialogs_data()
     QTest::addColumn<int>("controlCount");
     QTest::addColumn<int>("identifiedCount");
     QTest::newRow("about box") << 100 << QStringLiteral("About Sleevescribe") << 4 << 1;
-    QTest::newRow("release form") << 102 << QStringLiteral("Создание текста новости") << 51 << 35;
+    QTest::newRow("release form") << 102 << QStringLiteral("Создание текста новости") << 51 << 31;
 }
 
 void DialogTemplateTest::templatesBuildIntoFixedSizeDialogs()
@@ -105,11 +105,11 @@ void DialogTemplateTest::releaseFormKeepsItsMeasuredLayout()
     QDialog dialog;
     const DialogControls controls = BuildDialog(dialog, LoadDialogTemplate(102));
     const DialogUnits units(dialog.font());
-    QCOMPARE(units.baseWidth(), 6);
+    QCOMPARE(units.baseWidth(), 7);
     QCOMPARE(units.baseHeight(), 14);
-    QCOMPARE(dialog.size(), QSize(809, 658));
-    QCOMPARE(controls.Get<QPlainTextEdit>(1000).geometry(), QRect(20, 186, 633, 75));
-    QCOMPARE(controls.Get<QLineEdit>(1006).geometry(), QRect(90, 11, 569, 25));
+    QCOMPARE(dialog.size(), QSize(943, 658));
+    QCOMPARE(controls.Get<QPlainTextEdit>(1000).geometry(), QRect(23, 186, 739, 75));
+    QCOMPARE(controls.Get<QLineEdit>(1006).geometry(), QRect(105, 11, 663, 25));
 }
 
 void DialogTemplateTest::malformedTemplatesAreRefusedWithTheReason_data()

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <QDir>
+#include <QJsonObject>
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -37,8 +38,8 @@ public:
     WorkingFolder(const WorkingFolder&) = delete;
     WorkingFolder& operator=(const WorkingFolder&) = delete;
 
-    // Copies a settings file of tests/gui/data into the folder as Sleevescribe.ini.
-    void AddSettingsFile(const QString& dataFileName) const;
+    // Copies a settings file into the folder as Sleevescribe.ini.
+    void AddSettingsFile(const QString& path) const;
     std::filesystem::path Path(const QString& fileName) const;
 
 private:
@@ -46,9 +47,19 @@ private:
     QTemporaryDir folder_;
 };
 
+class CReleaseFormDlg;
+
+// A file of tests/gui/data.
+QString TestDataPath(const QString& fileName);
+
 // Types `text` into `widget` key by key, as a keyboard would: characters outside Latin-1 arrive as
 // key events carrying their text, and a line break as Ctrl+Enter.
 void TypeText(QWidget& widget, const QString& text);
+
+// Enters a release file of the command-line renderer into the form as a user would: each field
+// clicked into and typed, each array element one line, each option clicked to its state. Throws
+// std::invalid_argument for a member the form has no control for.
+void EnterReleaseFile(const CReleaseFormDlg& form, const QJsonObject& release);
 
 // The bytes of a file, or nothing when it does not exist.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);

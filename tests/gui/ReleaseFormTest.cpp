@@ -1,6 +1,7 @@
 #include "FormTestSupport.h"
 #include "io/Windows1251.h"
 #include "release/ControlIds.h"
+#include "release/ReleaseFields.h"
 #include "settings/BiographyList.h"
 #include "ui/CoreText.h"
 #include "ui/FormExportHost.h"
@@ -38,7 +39,7 @@ public:
     explicit StartedForm(bool withSettingsFile = true)
     {
         if (withSettingsFile) {
-            folder.AddSettingsFile(QStringLiteral("Sleevescribe.ini"));
+            folder.AddSettingsFile(TestDataPath(QStringLiteral("Sleevescribe.ini")));
         }
         form = std::make_unique<CReleaseFormDlg>(biographyList, prompts);
         form->show();
@@ -139,7 +140,7 @@ private Q_SLOTS:
 
 void ReleaseFormTest::freshFormShowsItsStartState()
 {
-    const StartedForm started;
+    StartedForm started;
     QVERIFY(started.active);
     const CReleaseFormDlg& form = *started.form;
 
@@ -177,7 +178,7 @@ void ReleaseFormTest::freshFormShowsItsStartState()
 
 void ReleaseFormTest::missingSettingsFileIsReportedBeforeTheFormOpensWithAnEmptyList()
 {
-    const StartedForm started(false);
+    StartedForm started(false);
     QVERIFY(started.active);
     QCOMPARE(started.prompts.messages,
              std::vector<std::string>({"The File Sleevescribe.ini not found!"}));
@@ -204,7 +205,7 @@ void ReleaseFormTest::enterStartsNoCommandOutsidePushButtons()
 {
     QFETCH(int, control);
     QFETCH(int, key);
-    const StartedForm started;
+    StartedForm started;
     QVERIFY(started.active);
     started.prompts.savePath = started.folder.Path(QStringLiteral("post.txt"));
     QWidget& widget = started.Control<QWidget>(control);
@@ -247,7 +248,7 @@ void ReleaseFormTest::enterOrSpaceOnAFocusedButtonClicksIt()
     QFETCH(int, key);
     QFETCH(int, saveQuestions);
     QFETCH(bool, open);
-    const StartedForm started;
+    StartedForm started;
     QVERIFY(started.active);
     auto& pushButton = started.Control<QPushButton>(button);
     pushButton.setFocus(Qt::TabFocusReason);
@@ -272,7 +273,7 @@ void ReleaseFormTest::escapeCloseBoxAndExitEndTheFormAtOnce_data()
 void ReleaseFormTest::escapeCloseBoxAndExitEndTheFormAtOnce()
 {
     QFETCH(QString, how);
-    const StartedForm started;
+    StartedForm started;
     QVERIFY(started.active);
     QSignalSpy finished(started.form.get(), &QDialog::finished);
     started.Enter(ControlId::AlbumTitleEdit, QStringLiteral("Half typed"));
@@ -321,7 +322,7 @@ void ReleaseFormTest::radioPairsSwapOnEveryClick()
     QFETCH(QList<int>, clicks);
     QFETCH(bool, trackListFirst);
     QFETCH(bool, horizontally);
-    const StartedForm started;
+    StartedForm started;
     QVERIFY(started.active);
 
     for (const int radio : clicks) {
@@ -351,7 +352,7 @@ void ReleaseFormTest::inputLimitsHoldForTypingAndPasting()
 {
     QFETCH(int, control);
     QFETCH(int, kept);
-    const StartedForm started;
+    StartedForm started;
     QVERIFY(started.active);
     auto& edit = started.Control<QLineEdit>(control);
     edit.setFocus();
@@ -378,8 +379,9 @@ void ReleaseFormTest::leavingAFieldCapturesItTrimmed_data()
         << QByteArray("Slow Lights");
     QTest::newRow("only spaces") << int(ControlId::FromEdit) << QStringLiteral("    ")
                                  << QByteArray();
-    QTest::newRow("tabs stay") << int(ControlId::LabelEdit) << QStringLiteral("\tLabel\t")
-                               << QByteArray("\tLabel\t");
+    // Tab moves the focus on, so a tab arrives only by pasting.
+    QTest::newRow("pasted tabs stay")
+        << int(ControlId::LabelEdit) << QStringLiteral("\tLabel\t") << QByteArray("\tLabel\t");
     QTest::newRow("Cyrillic as Windows-1251")
         << int(ControlId::ArtistEdit) << QStringLiteral(" Аквариум ")
         << QByteArray::fromStdString(Bytes("Аквариум"));
@@ -395,11 +397,16 @@ void ReleaseFormTest::leavingAFieldCapturesItTrimmed()
     QFETCH(int, control);
     QFETCH(QString, typed);
     QFETCH(QByteArray, slot);
-    const StartedForm started;
+    StartedForm started;
     QVERIFY(started.active);
     auto& edit = started.Control<QLineEdit>(control);
     edit.setFocus();
-    TypeText(edit, typed);
+    if (typed.contains(QLatin1Char('\t'))) {
+        QApplication::clipboard()->setText(typed);
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        TypeText(edit, typed);
+    }
     const SingleLineField& field =
         *std::find_if(kSingleLineFields.begin(), kSingleLineFields.end(),
                       [control](const SingleLineField& f) { return int(f.control) == control; });
@@ -415,7 +422,7 @@ void ReleaseFormTest::leavingAFieldCapturesItTrimmed()
 
 void ReleaseFormTest::reviewBoxWrapsAParagraphIntoThreeTrimmedSlots()
 {
-    const StartedForm started;
+    StartedForm started;
     QVERIFY(started.active);
     auto& review = started.Control<QPlainTextEdit>(ControlId::ReviewBox);
     const QStringList words =
@@ -453,7 +460,7 @@ void ReleaseFormTest::reviewBoxWrapsAParagraphIntoThreeTrimmedSlots()
 // one working link in the post.
 void ReleaseFormTest::archiveUrlBoxKeepsAWideUrlInOneSlot()
 {
-    const StartedForm started;
+    StartedForm started;
     QVERIFY(started.active);
     auto& box = started.Control<QPlainTextEdit>(ControlId::ArchiveUrlBox);
     const QString wide = QStringLiteral("http://files.example.org/") +
@@ -472,7 +479,7 @@ void ReleaseFormTest::archiveUrlBoxKeepsAWideUrlInOneSlot()
 
 void ReleaseFormTest::multiLineBoxesBreakLinesOnlyWithCtrlEnterOrPaste()
 {
-    const StartedForm started;
+    StartedForm started;
     QVERIFY(started.active);
     auto& tracks = started.Control<QPlainTextEdit>(ControlId::TrackListBox);
     tracks.setFocus();
@@ -499,7 +506,7 @@ void ReleaseFormTest::multiLineBoxesBreakLinesOnlyWithCtrlEnterOrPaste()
 
 void ReleaseFormTest::tabVisitsTheTabStopsInTemplateOrder()
 {
-    const StartedForm started;
+    StartedForm started;
     QVERIFY(started.active);
     const QStringList expected = {
         QStringLiteral("coverUrlLineEdit"),
@@ -539,7 +546,7 @@ void ReleaseFormTest::tabVisitsTheTabStopsInTemplateOrder()
 
 void ReleaseFormTest::clickInsideAGroupBoxReachesTheControl()
 {
-    const StartedForm started;
+    StartedForm started;
     QVERIFY(started.active);
     for (const ControlId box : {ControlId::ReviewBox, ControlId::ArchiveUrlBox}) {
         auto& widget = started.Control<QPlainTextEdit>(box);
@@ -580,7 +587,7 @@ void ReleaseFormTest::saveOfAnIncompleteReleaseNamesTheFieldThenFocusesIt()
     QFETCH(QList<int>, left);
     QFETCH(QString, message);
     QFETCH(int, focus);
-    const StartedForm started;
+    StartedForm started;
     QVERIFY(started.active);
     std::vector<TypedField> fields;
     if (message != QStringLiteral("The Field 'Album Title' is empty!")) {
@@ -603,7 +610,7 @@ void ReleaseFormTest::saveOfAnIncompleteReleaseNamesTheFieldThenFocusesIt()
 
 void ReleaseFormTest::saveWritesThePostAndLeavesTheFormAsItWas()
 {
-    const StartedForm started;
+    StartedForm started;
     QVERIFY(started.active);
     EnterRelease(started, kCompleteRelease);
     QTest::mouseClick(&started.Control<QCheckBox>(ControlId::EmphasizeTrackListCheck),
@@ -640,7 +647,7 @@ void ReleaseFormTest::saveWritesThePostAndLeavesTheFormAsItWas()
 
 void ReleaseFormTest::saveReadsTheOptionControlsAsTheyStand()
 {
-    const StartedForm started;
+    StartedForm started;
     QVERIFY(started.active);
     FormExportHost host(started.form->controls(), started.prompts);
     QCOMPARE(host.ReadExportOptions(), ExportOptions());
@@ -667,7 +674,7 @@ void ReleaseFormTest::saveReadsTheOptionControlsAsTheyStand()
 
 void ReleaseFormTest::contextMenuHoldsTheAboutCommand()
 {
-    const StartedForm started;
+    StartedForm started;
     QVERIFY(started.active);
     QSignalSpy about(started.form.get(), &CReleaseFormDlg::aboutRequested);
     QStringList entries;

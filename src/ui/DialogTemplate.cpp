@@ -71,7 +71,7 @@ Value Lookup(const std::array<std::pair<const char*, Value>, N>& table, const QS
 
 QJsonValue Member(const QJsonObject& object, const char* key, const QString& where)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
+    QJsonValue value = object.value(QLatin1String(key));
     if (value.isUndefined()) {
         Fail(where, QStringLiteral("'%1' is missing").arg(QLatin1String(key)));
     }
@@ -120,7 +120,7 @@ StyleSet<Style> ParseStyles(const QJsonObject& object,
                             const QString& where)
 {
     StyleSet<Style> styles;
-    for (const QJsonValue& name : ArrayMember(object, "styles", where)) {
+    for (const auto& name : ArrayMember(object, "styles", where)) {
         if (!name.isString()) {
             Fail(where, QStringLiteral("a style is not a text"));
         }
@@ -173,7 +173,7 @@ DialogTemplate ParseDialogTemplate(const QByteArray& json)
     dialog.styles = ParseStyles(root, kWindowStyleNames, dialogWhere);
 
     std::set<int> ids;
-    for (const QJsonValue& value : ArrayMember(root, "controls", dialogWhere)) {
+    for (const auto& value : ArrayMember(root, "controls", dialogWhere)) {
         const QString controlWhere =
             dialogWhere + QStringLiteral(", control %1").arg(dialog.controls.size() + 1);
         if (!value.isObject()) {

@@ -121,27 +121,27 @@ void DialogTemplateTest::malformedTemplatesAreRefusedWithTheReason_data()
         "width": 10, "height": 10, "styles": [], "controls": [)";
     const QByteArray edit = R"({"kind": "edit", "id": 1, "name": "n", "text": "", "x": 1, "y": 1,
         "width": 1, "height": 1, "styles": []})";
-    QTest::newRow("not JSON") << QByteArray("{\"id\": ") << QStringLiteral("dialog template:");
+    QTest::newRow("not JSON") << QByteArray(R"({"id": )") << QStringLiteral("dialog template:");
     QTest::newRow("not an object") << QByteArray("[1]") << QStringLiteral("not an object");
-    QTest::newRow("unknown kind") << head + QByteArray(edit).replace("\"edit\"", "\"slider\"") +
+    QTest::newRow("unknown kind") << head + QByteArray(edit).replace(R"("edit")", R"("slider")") +
                                          "]}"
                                   << QStringLiteral("control 1: unknown name 'slider'");
     QTest::newRow("unknown control style")
-        << head + QByteArray(edit).replace("[]", "[\"wantreturn\"]") + "]}"
+        << head + QByteArray(edit).replace("[]", R"(["wantreturn"])") + "]}"
         << QStringLiteral("unknown name 'wantreturn'");
     QTest::newRow("unknown window style")
-        << QByteArray(head).replace("\"styles\": []", "\"styles\": [\"thickframe\"]") + "]}"
+        << QByteArray(head).replace(R"("styles": [])", R"("styles": ["thickframe"])") + "]}"
         << QStringLiteral("dialog template 7: unknown name 'thickframe'");
     QTest::newRow("identifier used twice")
         << head + edit + "," + edit + "]}"
         << QStringLiteral("control 2: identifier 1 is used twice");
-    QTest::newRow("member missing") << head + QByteArray(edit).replace("\"height\": 1,", "") + "]}"
+    QTest::newRow("member missing") << head + QByteArray(edit).replace(R"("height": 1,)", "") + "]}"
                                     << QStringLiteral("'height' is missing");
     QTest::newRow("fraction for a position")
-        << head + QByteArray(edit).replace("\"x\": 1", "\"x\": 1.5") + "]}"
+        << head + QByteArray(edit).replace(R"("x": 1)", R"("x": 1.5)") + "]}"
         << QStringLiteral("'x' is not a whole number");
     QTest::newRow("number for a text")
-        << head + QByteArray(edit).replace("\"text\": \"\"", "\"text\": 3") + "]}"
+        << head + QByteArray(edit).replace(R"("text": "")", R"("text": 3)") + "]}"
         << QStringLiteral("'text' is not a text");
 }
 

@@ -57,7 +57,7 @@ void WorkingFolder::AddSettingsFile(const QString& source) const
 
 std::filesystem::path WorkingFolder::Path(const QString& fileName) const
 {
-    return std::filesystem::path(QFile::encodeName(folder_.filePath(fileName)).toStdString());
+    return {QFile::encodeName(folder_.filePath(fileName)).toStdString()};
 }
 
 void TypeText(QWidget& widget, const QString& text)
@@ -157,7 +157,7 @@ void EnterReleaseFile(const CReleaseFormDlg& form, const QJsonObject& release)
             TypeInto(form, single->control, member.value().toString());
         } else if (multi != kMultiLineFields.end()) {
             QStringList lines;
-            for (const QJsonValue& line : member.value().toArray()) {
+            for (const auto& line : member.value().toArray()) {
                 lines << line.toString();
             }
             TypeInto(form, multi->control, lines.join(QLatin1Char('\n')));

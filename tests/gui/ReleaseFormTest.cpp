@@ -22,7 +22,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTimer>
 
 namespace {
 
@@ -104,6 +103,30 @@ void EnterRelease(const StartedForm& started, const std::vector<TypedField>& fie
         started.Enter(field.control, QString::fromUtf8(field.text));
     }
 }
+
+// Reads the entries of the next popup menu from inside its modal loop, then chooses the first.
+class PopupMenuReader final : public QObject
+{
+public:
+    PopupMenuReader() { startTimer(0); }
+
+    QStringList entries;
+
+protected:
+    void timerEvent(QTimerEvent* event) override
+    {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        killTimer(event->timerId());
+        for (const QAction* action : menu->actions()) {
+            entries << action->text();
+        }
+        menu->actions().first()->trigger();
+        menu->close();
+    }
+};
 
 } // namespace
 
@@ -208,13 +231,13 @@ void ReleaseFormTest::enterStartsNoCommandOutsidePushButtons()
     StartedForm started;
     QVERIFY(started.active);
     started.prompts.savePath = started.folder.Path(QStringLiteral("post.txt"));
-    QWidget& widget = started.Control<QWidget>(control);
+    auto& widget = started.Control<QWidget>(control);
     widget.setFocus(Qt::MouseFocusReason);
     if (auto* box = qobject_cast<QPlainTextEdit*>(&widget)) {
         TypeText(*box, QStringLiteral("one line"));
     }
-    const bool checked = qobject_cast<QAbstractButton*>(&widget) &&
-                         qobject_cast<QAbstractButton*>(&widget)->isChecked();
+    const auto* button = qobject_cast<QAbstractButton*>(&widget);
+    const bool checked = button != nullptr && button->isChecked();
 
     QTest::keyClick(&widget, static_cast<Qt::Key>(key));
 
@@ -224,7 +247,7 @@ void ReleaseFormTest::enterStartsNoCommandOutsidePushButtons()
     if (auto* box = qobject_cast<QPlainTextEdit*>(&widget)) {
         QCOMPARE(box->toPlainText(), QStringLiteral("one line"));
     }
-    if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+    if (button != nullptr) {
         QCOMPARE(button->isChecked(), checked);
     }
 }
@@ -677,25 +700,14 @@ void ReleaseFormTest::contextMenuHoldsTheAboutCommand()
     StartedForm started;
     QVERIFY(started.active);
     QSignalSpy about(started.form.get(), &CReleaseFormDlg::aboutRequested);
-    QStringList entries;
-    QTimer::singleShot(0, [&entries] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) {
-            return;
-        }
-        for (QAction* action : menu->actions()) {
-            entries << action->text();
-        }
-        menu->actions().first()->trigger();
-        menu->close();
-    });
+    const PopupMenuReader reader;
 
     // A right-click on the form itself, between its controls.
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(2, 2),
                                  started.form->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(started.form.get(), &rightClick);
 
-    QCOMPARE(entries, QStringList({QStringLiteral("&About Sleevescribe...")}));
+    QCOMPARE(reader.entries, QStringList({QStringLiteral("&About Sleevescribe...")}));
     QCOMPARE(about.count(), 1);
 }
 

@@ -567,19 +567,20 @@ void ReleaseFormTest::tabVisitsTheTabStopsInTemplateOrder()
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("autolinkCheckBox"));
 }
 
+// The group boxes come after their controls in the template; a click through the window must still
+// reach the control under the pointer.
 void ReleaseFormTest::clickInsideAGroupBoxReachesTheControl()
 {
     StartedForm started;
     QVERIFY(started.active);
-    for (const ControlId box : {ControlId::ReviewBox, ControlId::ArchiveUrlBox}) {
-        auto& widget = started.Control<QPlainTextEdit>(box);
-        QTest::mouseClick(widget.viewport(), Qt::LeftButton, {},
-                          widget.viewport()->rect().center());
+    for (const ControlId id :
+         {ControlId::ReviewBox, ControlId::ArchiveUrlBox, ControlId::VerticallyRadio}) {
+        auto& widget = started.Control<QWidget>(id);
+        const QPoint centre = widget.mapTo(started.form.get(), widget.rect().center());
+        QTest::mouseClick(started.form->windowHandle(), Qt::LeftButton, {}, centre);
         QCOMPARE(QApplication::focusWidget(), &widget);
     }
-    auto& radio = started.Control<QRadioButton>(ControlId::VerticallyRadio);
-    QTest::mouseClick(&radio, Qt::LeftButton);
-    QVERIFY(radio.isChecked());
+    QVERIFY(started.Control<QRadioButton>(ControlId::VerticallyRadio).isChecked());
 }
 
 void ReleaseFormTest::saveOfAnIncompleteReleaseNamesTheFieldThenFocusesIt_data()

@@ -25,8 +25,8 @@ public:
 std::string CantBeWrittenMessage(const std::filesystem::path& path, std::string_view reason)
 {
     // The path comes from the file system as UTF-8; messages are Windows-1251 like every text.
-    return "The File " + EncodeWindows1251(path.string()).bytes + " can't be written: " +
-           std::string(reason);
+    return "The File " + EncodeWindows1251(path.string()).bytes +
+           " can't be written: " + std::string(reason);
 }
 
 } // namespace
@@ -38,8 +38,8 @@ std::string_view SiteSection(Site site)
 
 std::string_view SiteLinkText(Site site, std::string_view linkText)
 {
-    const std::size_t length = site == Site::CorvidHall ? ExportOptions::kCorvidHallLinkText
-                                                        : ExportOptions::kMaxLinkText;
+    const std::size_t length =
+        site == Site::CorvidHall ? ExportOptions::kCorvidHallLinkText : ExportOptions::kMaxLinkText;
     return linkText.substr(0, std::min(length, linkText.size()));
 }
 

@@ -13,7 +13,11 @@
 
 class CBiographyList;
 
-enum class Site { CorvidHall, LanternSquare };
+enum class Site
+{
+    CorvidHall,
+    LanternSquare
+};
 
 // What a Save asks of the form: every question to the user and every read of a control.
 class ExportHost : public UserMessages

@@ -2,7 +2,8 @@
 
 // Identifiers of the release form's controls that the core names: the edits that hold release
 // text, the option controls a Save reads, and the list box of biography references.
-enum class ControlId : int {
+enum class ControlId : int
+{
     ReviewBox = 1000,
     TrackListBox = 1002,
     PersonnelBox = 1003,

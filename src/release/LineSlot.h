@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -19,7 +20,8 @@ public:
     void Assign(std::string_view text)
     {
         const std::size_t length = std::min(text.size(), kMaxLength);
-        std::memcpy(bytes_.data(), text.data(), length);
+        // An empty view may carry a null pointer, which memcpy must never be given.
+        std::copy_n(text.data(), length, bytes_.data());
         bytes_[length] = '\0';
     }
 

@@ -2,8 +2,7 @@
 
 namespace {
 
-template <auto Member>
-std::span<LineSlot> SlotsOf(ReleaseRecord& record)
+template <auto Member> std::span<LineSlot> SlotsOf(ReleaseRecord& record)
 {
     return record.*Member;
 }

@@ -5,15 +5,20 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class ArtistNameIndex;
 class CSettingsFile;
 
 // One biography reference: an artist's name (as stored, or as displayed) and a page's URL.
 struct BiographyRef
 {
+    // The Add dialog stores URLs of up to this many characters, and the loaders keep them whole.
+    static constexpr std::size_t kMaxUrl = 255;
+
     std::string name;
     std::string url;
 
@@ -29,12 +34,26 @@ public:
     CBiographyList();
 
     void Append(const BiographyRef& record);
+    void Append(BiographyRef&& record);
     // Sets the count back to 0; the storage stays.
     void Reset();
 
-    std::size_t count() const;
-    std::size_t capacity() const;
-    const BiographyRef& operator[](std::size_t index) const;
+    std::size_t count() const { return count_; }
+    std::size_t capacity() const { return records_.size(); }
+    // `index` below count().
+    const BiographyRef& operator[](std::size_t index) const { return records_.at(index); }
+
+    // The names made ready for linking, built on the first call after the list changed. Not for
+    // use from two threads at once.
+    const ArtistNameIndex& NameIndex() const;
+
+private:
+    BiographyRef& NextRecord();
+
+    std::vector<BiographyRef> records_;
+    std::size_t count_ = 0;
+    // Shared by copies, which hold the same records until either changes and drops it.
+    mutable std::shared_ptr<const ArtistNameIndex> nameIndex_;
 };
 
 // Receives the display names for the biography list box.
@@ -48,7 +67,9 @@ public:
 
 void UnderscoresToSpaces(std::string& text);
 
-// Fills `list` from "Personnel" with the names as stored; leaves the current section there.
+// Fills `list` from "Personnel" with the names as stored and every URL whole, from one read of
+// the file; leaves the current section there. False, with `list` untouched, when the accessor
+// found no file.
 bool LoadBiographyRefs(CSettingsFile& settings, CBiographyList& list);
 
 // Fills `list` with display names from the settings file of the program directory and shows
@@ -56,9 +77,12 @@ bool LoadBiographyRefs(CSettingsFile& settings, CBiographyList& list);
 bool ReloadBiographyList(CBiographyList& list, const std::filesystem::path& programDirectory,
                          BiographyListView& view, UserMessages& messages);
 
-// Links the first occurrence of each listed name in `text`, in list order.
+// Links, for each record in list order, the first occurrence of its name that lies wholly
+// outside the links made for the records before it; a record whose name is empty links nothing.
+// Costs one pass over `text` whatever the length of the list.
 std::string LinkArtistNames(const CBiographyList& list, std::string_view text);
 
-// `text` with the record's name at `position` replaced by "[url=URL]NAME[/url]".
+// `text` with the record's name at `position` replaced by "[url=URL]NAME[/url]". A name that
+// would run past the end of `text` takes the rest of it; a position past the end appends.
 std::string InsertArtistLink(std::string_view text, const BiographyRef& record,
                              std::size_t position);

@@ -40,10 +40,15 @@ public:
     std::vector<IniEntry> ReadSection(std::string_view section, std::size_t maxValue) const;
     // Whether the file has a section of that name, with keys or without.
     bool HasSection(std::string_view section) const;
+    // Why the last WriteKey failed, in words for the user; empty after a success.
+    const std::string& WriteError() const { return writeError_; }
 
     bool exists = false;
     std::filesystem::path path;
     std::string section = "_";
+
+private:
+    std::string writeError_;
 };
 
 // The working directory; every opening of the settings file looks there.

@@ -1,14 +1,73 @@
 #include "ui/BiographyPanel.h"
 
 #include "release/ControlIds.h"
+#include "ui/CAddBiographyDlg.h"
+
+#include <QClipboard>
+#include <QCollator>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+constexpr std::string_view kNoChoice = "No choice in Bio-list!";
+
+} // namespace
+
+bool ListsBefore(const QString& left, const QString& right)
+{
+    static const QCollator collator = [] {
+        QCollator caseless;
+        caseless.setCaseSensitivity(Qt::CaseInsensitive);
+        return caseless;
+    }();
+    const int order = collator.compare(left, right);
+    // Names that differ only in case keep one order between them, whatever the locale.
+    return order != 0 ? order < 0 : left < right;
+}
 
 BiographyPanel::BiographyPanel(const DialogControls& controls, CBiographyList& biographyList,
                                const std::filesystem::path& programDirectory, FormPrompts& prompts)
-    : biographyList_(biographyList), programDirectory_(programDirectory), prompts_(prompts),
-      listView_(controls.Get<QListWidget>(static_cast<int>(ControlId::BiographyListBox)))
-{}
+    : list_(controls.Get<QListWidget>(static_cast<int>(ControlId::BiographyListBox))),
+      biographyList_(biographyList), programDirectory_(programDirectory), prompts_(prompts),
+      listView_(list_)
+{
+    connect(&controls.Get<QPushButton>(kAddButton), &QPushButton::clicked, this,
+            &BiographyPanel::OnAdd);
+    // A double-click anywhere in the box counts, on an item or below the last one.
+    list_.viewport()->installEventFilter(this);
+}
 
 void BiographyPanel::Reload()
 {
     ReloadBiographyList(biographyList_, programDirectory_, listView_, prompts_);
+}
+
+bool BiographyPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        OnCopy();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void BiographyPanel::OnAdd()
+{
+    CAddBiographyDlg dialog(programDirectory_, prompts_, list_.window());
+    dialog.DoModal();
+    Reload();
+}
+
+void BiographyPanel::OnCopy()
+{
+    const QList<QListWidgetItem*> selected = list_.selectedItems();
+    if (selected.isEmpty()) {
+        prompts_.ShowMessage(kNoChoice);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(selected.first()->text() + QLatin1Char(' '));
 }

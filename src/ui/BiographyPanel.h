@@ -6,19 +6,37 @@
 #include "ui/ListWidgetBiographyView.h"
 
 #include <filesystem>
+#include <QObject>
+#include <QString>
+
+class QListWidget;
+
+// Whether `left` is listed before `right` in the biography list box: alphabetically in the
+// user's language and without regard to case, the same names in different case side by side.
+bool ListsBefore(const QString& left, const QString& right);
 
 // The "Biography" group of the release form: the list box of reference names (1028), "Add" (5),
-// "Use" (1030) and the hidden copy edit (1029), all made by the form's template.
-class BiographyPanel
+// "Use" (1030) and the hidden copy edit (1029), all made by the form's template. "Use" needs no
+// handler; a Save reads it.
+class BiographyPanel final : public QObject
 {
 public:
+    static constexpr int kAddButton = 5;
+
     BiographyPanel(const DialogControls& controls, CBiographyList& biographyList,
                    const std::filesystem::path& programDirectory, FormPrompts& prompts);
 
     // Loads the list and the list box afresh from the settings file of the program directory.
     void Reload();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void OnAdd();
+    void OnCopy();
+
+    QListWidget& list_;
     CBiographyList& biographyList_;
     const std::filesystem::path& programDirectory_;
     FormPrompts& prompts_;

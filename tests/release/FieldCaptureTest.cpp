@@ -1,10 +1,9 @@
 #include "release/FieldCapture.h"
-#include "release/ReleaseRecord.h"
 
+#include "release/ReleaseRecord.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -25,16 +24,16 @@ TEST_P(TrimTest, RemovesOnlySpacesAtBothEnds)
     EXPECT_EQ(Trim(GetParam().text), GetParam().trimmed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TrimTest,
-    testing::Values(TrimCase{"Empty", "", ""}, TrimCase{"SpacesOnly", "    ", ""},
-                    TrimCase{"BothEnds", "  Kind of Blue  ", "Kind of Blue"},
-                    TrimCase{"InnerSpacesKept", "a  b", "a  b"},
-                    TrimCase{"TabsKept", "\tx\t", "\tx\t"},
-                    TrimCase{"SpaceOutsideTab", " \tx\t ", "\tx\t"},
-                    TrimCase{"NoBreakSpaceKept", "\xA0x\xA0", "\xA0x\xA0"},
-                    TrimCase{"SingleCharacter", " x ", "x"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, TrimTest,
+                         testing::Values(TrimCase{"Empty", "", ""},
+                                         TrimCase{"SpacesOnly", "    ", ""},
+                                         TrimCase{"BothEnds", "  Kind of Blue  ", "Kind of Blue"},
+                                         TrimCase{"InnerSpacesKept", "a  b", "a  b"},
+                                         TrimCase{"TabsKept", "\tx\t", "\tx\t"},
+                                         TrimCase{"SpaceOutsideTab", " \tx\t ", "\tx\t"},
+                                         TrimCase{"NoBreakSpaceKept", "\xA0x\xA0", "\xA0x\xA0"},
+                                         TrimCase{"SingleCharacter", " x ", "x"}),
+                         CaseName());
 
 TEST(CaptureFieldTest, StoresTrimmedTextReplacingTheOld)
 {
@@ -93,25 +92,20 @@ std::vector<std::string> WithLeadingBlanks(int blanks, std::vector<std::string> 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CaptureLinesTest,
     testing::Values(
-        LinesCase{"EmptyBox", {""}, 50, {}},
-        LinesCase{"BlankLinesOnly", {" ", "", "   "}, 50, {}},
+        LinesCase{"EmptyBox", {""}, 50, {}}, LinesCase{"BlankLinesOnly", {" ", "", "   "}, 50, {}},
         LinesCase{"LeadingBlanksDropped",
                   WithLeadingBlanks(2, {"a", "b", "c", "d", "e"}),
                   50,
                   {"a", "b", "c", "d", "e"}},
         LinesCase{"InnerBlanksKeptTrailingCut", {"a", " ", "b", "", ""}, 10, {"a", "", "b"}},
-        LinesCase{"EachLineTrimmed", {"  wrapped at ", "the edge  "}, 50, {"wrapped at", "the edge"}},
+        LinesCase{
+            "EachLineTrimmed", {"  wrapped at ", "the edge  "}, 50, {"wrapped at", "the edge"}},
         LinesCase{"TrackListCapacity", Numbered(1, 120), 100, Numbered(1, 100)},
-        LinesCase{"CapacityCountsFromFirstNonBlank",
-                  WithLeadingBlanks(3, Numbered(4, 123)),
-                  100,
+        LinesCase{"CapacityCountsFromFirstNonBlank", WithLeadingBlanks(3, Numbered(4, 123)), 100,
                   Numbered(4, 103)},
         LinesCase{"ArchiveUrlCapacity", Numbered(1, 11), 10, Numbered(1, 10)},
         LinesCase{"ReviewCapacity", Numbered(1, 60), 50, Numbered(1, 50)},
-        LinesCase{"LongLineCut",
-                  {std::string(199, 'x') + "tail"},
-                  10,
-                  {std::string(199, 'x')}}),
+        LinesCase{"LongLineCut", {std::string(199, 'x') + "tail"}, 10, {std::string(199, 'x')}}),
     CaseName());
 
 TEST(CaptureLinesTest, LongLineIsCutBeforeItIsTrimmed)

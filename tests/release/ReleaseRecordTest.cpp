@@ -1,11 +1,10 @@
-#include "release/ExportOptions.h"
-#include "release/ReleaseFields.h"
 #include "release/ReleaseRecord.h"
 
+#include "release/ExportOptions.h"
+#include "release/ReleaseFields.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

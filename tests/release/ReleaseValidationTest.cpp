@@ -1,11 +1,10 @@
-#include "release/FieldCapture.h"
 #include "release/ReleaseValidation.h"
 
+#include "release/FieldCapture.h"
 #include "support/CaseName.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -51,44 +50,47 @@ TEST_P(ReleaseCheckTest, ReportsTheMissingFieldAndItsControl)
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, ReleaseCheckTest,
-    testing::Values(
-        CheckCase{"AlbumTitle", [](ReleaseRecord& r) { r.albumTitle.Clear(); },
-                  "The Field 'Album Title' is empty!", ControlId::AlbumTitleEdit},
-        CheckCase{"CoverUrl", [](ReleaseRecord& r) { r.coverUrl.Clear(); },
-                  "The Field 'Cover URL' is empty", ControlId::CoverUrlEdit},
-        CheckCase{"Artist", [](ReleaseRecord& r) { r.artist.Clear(); },
-                  "The Field 'Artist' is empty", ControlId::ArtistEdit},
-        CheckCase{"AlbumName", [](ReleaseRecord& r) { r.albumName.Clear(); },
-                  "The Field 'Album Name' is empty", ControlId::AlbumNameEdit},
-        CheckCase{"BothDates",
-                  [](ReleaseRecord& r) {
-                      r.recDate.Clear();
-                      r.issueDate.Clear();
-                  },
-                  "Fields 'Rec. Date' and 'Issue Date' are empty", ControlId::RecDateEdit},
-        CheckCase{"Format", [](ReleaseRecord& r) { r.format.Clear(); },
-                  "The Field 'Format' is empty", ControlId::FormatEdit},
-        CheckCase{"ArchiveSize", [](ReleaseRecord& r) { r.archiveSize.Clear(); },
-                  "The Field 'Archive Size' is empty", ControlId::ArchiveSizeEdit},
-        CheckCase{"From", [](ReleaseRecord& r) { r.from.Clear(); }, "The Field 'From' is empty",
-                  ControlId::FromEdit},
-        CheckCase{"TrackListBlankLinesOnly",
-                  [](ReleaseRecord& r) { CaptureLines(LinesInMemory({" ", ""}), r.trackList); },
-                  "The Field 'Track List' is empty", ControlId::TrackListBox},
-        CheckCase{"ArchiveUrl", [](ReleaseRecord& r) { r.archiveUrls[0].Clear(); },
-                  "The Field 'Archive URL' is empty", ControlId::ArchiveUrlBox},
-        CheckCase{"EmptyFormReportsAlbumTitleFirst", [](ReleaseRecord& r) { r.Clear(); },
-                  "The Field 'Album Title' is empty!", ControlId::AlbumTitleEdit},
-        CheckCase{"OnlyTheEarliestOfSeveral",
-                  [](ReleaseRecord& r) {
-                      r.format.Clear();
-                      r.artist.Clear();
-                      r.archiveUrls[0].Clear();
-                  },
-                  "The Field 'Artist' is empty", ControlId::ArtistEdit},
-        CheckCase{"TitleOfSpacesIsEmpty",
-                  [](ReleaseRecord& r) { CaptureField(r.albumTitle, "    "); },
-                  "The Field 'Album Title' is empty!", ControlId::AlbumTitleEdit}),
+    testing::Values(CheckCase{"AlbumTitle", [](ReleaseRecord& r) { r.albumTitle.Clear(); },
+                              "The Field 'Album Title' is empty!", ControlId::AlbumTitleEdit},
+                    CheckCase{"CoverUrl", [](ReleaseRecord& r) { r.coverUrl.Clear(); },
+                              "The Field 'Cover URL' is empty", ControlId::CoverUrlEdit},
+                    CheckCase{"Artist", [](ReleaseRecord& r) { r.artist.Clear(); },
+                              "The Field 'Artist' is empty", ControlId::ArtistEdit},
+                    CheckCase{"AlbumName", [](ReleaseRecord& r) { r.albumName.Clear(); },
+                              "The Field 'Album Name' is empty", ControlId::AlbumNameEdit},
+                    CheckCase{"BothDates",
+                              [](ReleaseRecord& r) {
+                                  r.recDate.Clear();
+                                  r.issueDate.Clear();
+                              },
+                              "Fields 'Rec. Date' and 'Issue Date' are empty",
+                              ControlId::RecDateEdit},
+                    CheckCase{"Format", [](ReleaseRecord& r) { r.format.Clear(); },
+                              "The Field 'Format' is empty", ControlId::FormatEdit},
+                    CheckCase{"ArchiveSize", [](ReleaseRecord& r) { r.archiveSize.Clear(); },
+                              "The Field 'Archive Size' is empty", ControlId::ArchiveSizeEdit},
+                    CheckCase{"From", [](ReleaseRecord& r) { r.from.Clear(); },
+                              "The Field 'From' is empty", ControlId::FromEdit},
+                    CheckCase{"TrackListBlankLinesOnly",
+                              [](ReleaseRecord& r) {
+                                  CaptureLines(LinesInMemory({" ", ""}), r.trackList);
+                              },
+                              "The Field 'Track List' is empty", ControlId::TrackListBox},
+                    CheckCase{"ArchiveUrl", [](ReleaseRecord& r) { r.archiveUrls[0].Clear(); },
+                              "The Field 'Archive URL' is empty", ControlId::ArchiveUrlBox},
+                    CheckCase{"EmptyFormReportsAlbumTitleFirst",
+                              [](ReleaseRecord& r) { r.Clear(); },
+                              "The Field 'Album Title' is empty!", ControlId::AlbumTitleEdit},
+                    CheckCase{"OnlyTheEarliestOfSeveral",
+                              [](ReleaseRecord& r) {
+                                  r.format.Clear();
+                                  r.artist.Clear();
+                                  r.archiveUrls[0].Clear();
+                              },
+                              "The Field 'Artist' is empty", ControlId::ArtistEdit},
+                    CheckCase{"TitleOfSpacesIsEmpty",
+                              [](ReleaseRecord& r) { CaptureField(r.albumTitle, "    "); },
+                              "The Field 'Album Title' is empty!", ControlId::AlbumTitleEdit}),
     CaseName());
 
 TEST(ReleaseValidationTest, EitherDateIsEnough)

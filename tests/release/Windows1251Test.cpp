@@ -1,7 +1,6 @@
 #include "io/Windows1251.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {

@@ -1,0 +1,106 @@
+// What the cases are measured against: the least work that their task cannot avoid.
+#include "Baselines.h"
+
+#include "BenchFiles.h"
+#include "BenchInputs.h"
+#include "BenchSetup.h"
+#include "ProcessRun.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct KeyValue
+{
+    std::string_view key;
+    std::string_view value;
+};
+
+// Splits the text into lines and each line holding '=' into its key and value, without any of
+// the rules of the settings file: the simplest honest parse.
+std::vector<KeyValue> ScanKeyValues(std::string_view text)
+{
+    std::vector<KeyValue> pairs;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (const std::size_t equals = line.find('='); equals != std::string_view::npos) {
+            pairs.push_back({line.substr(0, equals), line.substr(equals + 1)});
+        }
+    }
+    return pairs;
+}
+
+// One read of the settings file with N references and one parse of it.
+void ReadAndParse(benchmark::State& state)
+{
+    const auto path = SettingsFile(BenchInputsFolder(), static_cast<int>(state.range(0)));
+    for ([[maybe_unused]] auto _ : state) {
+        const std::optional<std::string> bytes = ReadWholeFile(path);
+        if (!bytes) {
+            state.SkipWithError(("cannot read " + path.string()).c_str());
+            break;
+        }
+        const std::vector<KeyValue> pairs = ScanKeyValues(*bytes);
+        benchmark::DoNotOptimize(pairs.data());
+    }
+}
+BENCHMARK(ReadAndParse)->Apply(EachReferenceCount)->Apply(InProcess);
+
+// `cat` of the release file and the settings file with the most references, as a process.
+void CatRenderInputs(benchmark::State& state)
+{
+    const std::filesystem::path& inputs = BenchInputsFolder();
+    TimeProcess(state,
+                {"cat", ReleaseFile(inputs).string(),
+                 SettingsFile(inputs, kReferenceCounts.back()).string()},
+                inputs);
+}
+BENCHMARK(CatRenderInputs)->Apply(WholeProcess);
+
+// A QApplication with one empty QDialog, from process start to shown and idle.
+void BareDialog(benchmark::State& state)
+{
+    TimeProcess(state, {SLEEVESCRIBE_BENCH_DIALOG}, BenchInputsFolder());
+}
+BENCHMARK(BareDialog)->Apply(WholeProcess);
+
+// As many bytes as the maximal release holds, each line with its line end.
+void WriteReleaseBytes(benchmark::State& state)
+{
+    const BenchRelease release = MaximalRelease();
+    std::size_t bytes = release.linkText.size();
+    for (const BenchRelease::Field& field : release.fields) {
+        bytes += field.text.size() + 2;
+    }
+    for (const BenchRelease::Lines& list : release.lists) {
+        for (const std::string& line : list.lines) {
+            bytes += line.size() + 2;
+        }
+    }
+    TimeWritingBytes(state, bytes);
+}
+BENCHMARK(WriteReleaseBytes)->Apply(InProcess);
+
+} // namespace
+
+void TimeWritingBytes(benchmark::State& state, std::size_t bytes)
+{
+    const std::string text(bytes, 'x');
+    const std::filesystem::path path = BenchInputsFolder() / "written.txt";
+    for ([[maybe_unused]] auto _ : state) {
+        if (!WriteWholeFile(path, text)) {
+            state.SkipWithError(("cannot write " + path.string()).c_str());
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+}

@@ -1,0 +1,37 @@
+#include "BenchFiles.h"
+#include "BenchInputs.h"
+
+#include <cstdio>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+bool WriteWhole(const std::filesystem::path& path, std::string_view bytes)
+{
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (!WriteWholeFile(path, bytes)) {
+        std::fprintf(stderr, "sleevescribe-bench-inputs: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// Usage: sleevescribe-bench-inputs FOLDER
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: sleevescribe-bench-inputs FOLDER\n");
+        return 2;
+    }
+    const std::filesystem::path inputs = argv[1];
+    bool written = WriteWhole(ReleaseFile(inputs), ReleaseFileText(MaximalRelease()));
+    for (const int references : kReferenceCounts) {
+        written =
+            WriteWhole(SettingsFile(inputs, references), SettingsFileBytes(references)) && written;
+    }
+    return written ? 0 : 1;
+}

@@ -1,0 +1,208 @@
+#include "cli/ReleaseFile.h"
+
+#include "io/Windows1251.h"
+#include "release/FieldCapture.h"
+#include "release/ReleaseFields.h"
+
+#include <algorithm>
+#include <array>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct OptionField
+{
+    std::string_view name;
+    bool ExportOptions::*flag;
+};
+
+constexpr std::array<OptionField, 6> kOptionFields = {{
+    {"emphasizeReview", &ExportOptions::emphasizeReview},
+    {"emphasizeTrackList", &ExportOptions::emphasizeTrackList},
+    {"emphasizePersonnel", &ExportOptions::emphasizePersonnel},
+    {"trackListFirst", &ExportOptions::trackListFirst},
+    {"urlsHorizontal", &ExportOptions::urlsHorizontal},
+    {"autolinkArtists", &ExportOptions::autolinkArtists},
+}};
+
+constexpr std::string_view kLinkTextField = "linkText";
+constexpr std::string_view kOptionsField = "options";
+
+// Thrown inside the loader only, to end it with the message for the first fault found.
+struct ReleaseFileFault
+{
+    std::string message;
+};
+
+[[noreturn]] void Fail(std::string message)
+{
+    throw ReleaseFileFault{std::move(message)};
+}
+
+std::string Quoted(std::string_view field)
+{
+    return "field '" + std::string(field) + "'";
+}
+
+const SingleLineField* FindSingleLineField(std::string_view name)
+{
+    const auto* found = std::find_if(kSingleLineFields.begin(), kSingleLineFields.end(),
+                                     [name](const SingleLineField& f) { return f.name == name; });
+    return found == kSingleLineFields.end() ? nullptr : found;
+}
+
+const MultiLineField* FindMultiLineField(std::string_view name)
+{
+    const auto* found = std::find_if(kMultiLineFields.begin(), kMultiLineFields.end(),
+                                     [name](const MultiLineField& f) { return f.name == name; });
+    return found == kMultiLineFields.end() ? nullptr : found;
+}
+
+class Loader
+{
+public:
+    ReleaseFile Load(const Json& document)
+    {
+        if (!document.is_object()) {
+            Fail("a release file must hold a JSON object");
+        }
+        release_.record.Clear();
+        for (const auto& item : document.items()) {
+            LoadField(item.key(), item.value());
+        }
+        return std::move(release_);
+    }
+
+private:
+    void LoadField(const std::string& name, const Json& value)
+    {
+        if (const SingleLineField* field = FindSingleLineField(name)) {
+            std::string text = SingleLine(name, value);
+            if (field->inputLimit > 0) {
+                text.resize(std::min(text.size(), static_cast<std::size_t>(field->inputLimit)));
+            }
+            CaptureField(release_.record.*field->slot, text);
+        } else if (const MultiLineField* lines = FindMultiLineField(name)) {
+            CaptureLines(LinesInMemory::FromText(Lines(name, value)),
+                         lines->slots(release_.record));
+        } else if (name == kLinkTextField) {
+            std::string text = SingleLine(name, value);
+            text.resize(std::min(text.size(), ExportOptions::kMaxLinkText));
+            release_.options.linkText = std::move(text);
+        } else if (name == kOptionsField) {
+            LoadOptions(value);
+        } else {
+            Fail("unknown " + Quoted(name));
+        }
+    }
+
+    std::string Text(const std::string& field, const Json& value)
+    {
+        if (!value.is_string()) {
+            Fail(Quoted(field) + " must be a string");
+        }
+        const auto& utf8 = value.get_ref<const std::string&>();
+        if (utf8.find('\0') != std::string::npos) {
+            Fail(Quoted(field) + " holds a zero character");
+        }
+        Windows1251Text text = EncodeWindows1251(utf8);
+        if (text.replaced != 0) {
+            CountReplaced(field, text.replaced);
+        }
+        return std::move(text.bytes);
+    }
+
+    // A single-line edit cannot hold a line break, so a release file cannot either.
+    std::string SingleLine(const std::string& field, const Json& value)
+    {
+        std::string text = Text(field, value);
+        if (text.find_first_of("\r\n") != std::string::npos) {
+            Fail(Quoted(field) + " must be a single line");
+        }
+        return text;
+    }
+
+    // The elements as the lines of one text; an element with line breaks makes several lines.
+    std::string Lines(const std::string& field, const Json& value)
+    {
+        if (!value.is_array()) {
+            Fail(Quoted(field) + " must be an array of strings");
+        }
+        std::string text;
+        for (std::size_t index = 0; index < value.size(); ++index) {
+            if (index > 0) {
+                text += '\n';
+            }
+            text += Text(field + "[" + std::to_string(index) + "]", value[index]);
+        }
+        return text;
+    }
+
+    void CountReplaced(const std::string& element, std::size_t count)
+    {
+        const std::string field = element.substr(0, element.find('['));
+        auto found =
+            std::find_if(release_.replaced.begin(), release_.replaced.end(),
+                         [&field](const ReplacedCharacters& r) { return r.field == field; });
+        if (found == release_.replaced.end()) {
+            release_.replaced.push_back({field, count});
+        } else {
+            found->count += count;
+        }
+    }
+
+    void LoadOptions(const Json& options)
+    {
+        if (!options.is_object()) {
+            Fail(Quoted(kOptionsField) + " must be an object");
+        }
+        for (const auto& item : options.items()) {
+            const std::string& name = item.key();
+            const Json& value = item.value();
+            const std::string field = std::string(kOptionsField) + "." + name;
+            const auto* option =
+                std::find_if(kOptionFields.begin(), kOptionFields.end(),
+                             [&name](const OptionField& o) { return o.name == name; });
+            if (option == kOptionFields.end()) {
+                Fail("unknown " + Quoted(field));
+            }
+            if (!value.is_boolean()) {
+                Fail(Quoted(field) + " must be true or false");
+            }
+            release_.options.*option->flag = value.get<bool>();
+        }
+    }
+
+    ReleaseFile release_;
+};
+
+// nlohmann's messages start with an identifier such as "[json.exception.parse_error.101] ", and
+// show the bytes last read, which it writes as <U+XXXX> only for controls below DEL.
+std::string ParseErrorMessage(std::string_view what)
+{
+    const std::size_t end = what.find("] ");
+    std::string message;
+    for (const char byte : end == std::string_view::npos ? what : what.substr(end + 2)) {
+        message += byte == '\x7F' ? std::string("<U+007F>") : std::string(1, byte);
+    }
+    return message;
+}
+
+} // namespace
+
+ReleaseFileResult ParseReleaseFile(std::string_view json)
+{
+    Json document;
+    try {
+        document = Json::parse(json);
+    } catch (const Json::exception& error) {
+        return {std::nullopt, "not valid JSON: " + ParseErrorMessage(error.what())};
+    }
+    try {
+        return {Loader().Load(document), {}};
+    } catch (const ReleaseFileFault& fault) {
+        return {std::nullopt, fault.message};
+    }
+}

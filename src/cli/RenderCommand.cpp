@@ -1,0 +1,169 @@
+#include "cli/RenderCommand.h"
+
+#include "cli/ReleaseFile.h"
+#include "io/FileCommit.h"
+#include "io/Windows1251.h"
+#include "settings/BiographyList.h"
+#include "settings/SettingsFile.h"
+
+#include <array>
+#include <cerrno>
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <system_error>
+
+namespace {
+
+constexpr std::string_view kProgramName = "sleevescribe-render";
+
+// Far beyond any release (260 slots of 199 characters), small enough to read into memory.
+constexpr std::size_t kMaxReleaseFileSize = std::size_t{16} * 1024 * 1024;
+
+void Report(std::ostream& err, std::string_view utf8)
+{
+    err << kProgramName << ": " << utf8 << '\n';
+}
+
+struct ReadResult
+{
+    std::string bytes;
+    std::string error;
+};
+
+ReadResult ReadAll(std::istream& stream, std::string_view name)
+{
+    ReadResult result;
+    std::array<char, 65536> chunk{};
+    while (stream.read(chunk.data(), chunk.size()) || stream.gcount() > 0) {
+        result.bytes.append(chunk.data(), static_cast<std::size_t>(stream.gcount()));
+        if (result.bytes.size() > kMaxReleaseFileSize) {
+            result.error = std::string(name) + " is larger than 16 MiB; it cannot be a release";
+            return result;
+        }
+    }
+    if (stream.bad()) {
+        result.error = "can't read " + std::string(name);
+    }
+    return result;
+}
+
+ReadResult ReadReleaseFile(const std::filesystem::path& path, std::istream& in)
+{
+    if (path == "-") {
+        return ReadAll(in, "standard input");
+    }
+    const std::string name = path.string();
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        return {{}, "can't read " + name + ": it is a folder"};
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return {{}, "can't read " + name + ": " + std::generic_category().message(errno)};
+    }
+    return ReadAll(file, name);
+}
+
+// Fills the list as the form holds it after it has started: display names from "Personnel".
+void LoadStartupBiographyList(CBiographyList& list, const std::filesystem::path& programDirectory)
+{
+    // The post's own steps report a missing settings file, in their order; nothing is shown here.
+    class Silent final : public BiographyListView, public UserMessages
+    {
+    public:
+        void Clear() override {}
+        void AddItem(std::string_view /*name*/) override {}
+        void ShowMessage(std::string_view /*text*/) override {}
+    } silent;
+
+    ReloadBiographyList(list, programDirectory, silent, silent);
+}
+
+std::filesystem::path ProgramDirectory(const RenderRequest& request)
+{
+    if (!request.settingsFile) {
+        return GetProgramDirectory();
+    }
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(*request.settingsFile, error);
+    return (error ? *request.settingsFile : absolute).parent_path();
+}
+
+void WarnAboutReplacedCharacters(const ReleaseFile& release, std::ostream& err)
+{
+    for (const ReplacedCharacters& replaced : release.replaced) {
+        const bool one = replaced.count == 1;
+        Report(err, "warning: field '" + replaced.field + "': " + std::to_string(replaced.count) +
+                        (one ? " character has" : " characters have") +
+                        " no Windows-1251 form and " + (one ? "was" : "were") + " written as '?'");
+    }
+}
+
+int WritePost(const RenderRequest& request, std::string_view post, std::ostream& out,
+              std::ostream& err)
+{
+    if (request.outputFile) {
+        if (const auto reason = CommitFile(*request.outputFile, post)) {
+            Report(err,
+                   "The File " + request.outputFile->string() + " can't be written: " + *reason);
+            return kExitFailure;
+        }
+        return kExitSuccess;
+    }
+    out.write(post.data(), static_cast<std::streamsize>(post.size()));
+    out.flush();
+    if (!out) {
+        Report(err, "can't write the post to standard output");
+        return kExitFailure;
+    }
+    return kExitSuccess;
+}
+
+} // namespace
+
+int RunRender(const RenderRequest& request, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    const ReadResult file = ReadReleaseFile(request.releaseFile, in);
+    if (!file.error.empty()) {
+        Report(err, file.error);
+        return kExitUsage;
+    }
+    const ReleaseFileResult parsed = ParseReleaseFile(file.bytes);
+    if (!parsed.release) {
+        Report(err, request.releaseFile.string() + ": " + parsed.error);
+        return kExitUsage;
+    }
+    const ReleaseFile& release = *parsed.release;
+    WarnAboutReplacedCharacters(release, err);
+
+    const std::filesystem::path programDirectory = ProgramDirectory(request);
+    CBiographyList biographyList;
+    if (request.site == Site::LanternSquare) {
+        LoadStartupBiographyList(biographyList, programDirectory);
+    }
+    const ComposedPost composed =
+        ComposePost(request.site, release.record, programDirectory, biographyList,
+                    [&release] { return release.options; });
+    if (composed.failure) {
+        Report(err, DecodeWindows1251(composed.failure->message));
+        return kExitFailure;
+    }
+    return WritePost(request, composed.bytes, out, err);
+}
+
+int RenderMain(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
+               std::ostream& err)
+{
+    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    if (parsed.help) {
+        out << UsageText();
+        return out ? kExitSuccess : kExitFailure;
+    }
+    if (!parsed.request) {
+        Report(err, parsed.error);
+        err << "Run '" << kProgramName << " --help' for the options.\n";
+        return kExitUsage;
+    }
+    return RunRender(*parsed.request, in, out, err);
+}

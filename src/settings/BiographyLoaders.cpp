@@ -1,0 +1,46 @@
+#include "settings/BiographyList.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view kPersonnel = "Personnel";
+
+} // namespace
+
+void UnderscoresToSpaces(std::string& text)
+{
+    std::replace(text.begin(), text.end(), '_', ' ');
+}
+
+bool LoadBiographyRefs(CSettingsFile& settings, CBiographyList& list)
+{
+    if (!settings.exists) {
+        return false;
+    }
+    list.Reset();
+    for (IniEntry& entry : settings.ReadSection(kPersonnel, BiographyRef::kMaxUrl)) {
+        list.Append(BiographyRef{std::move(entry.key), std::move(entry.value)});
+    }
+    settings.SetSection(std::string(kPersonnel));
+    return true;
+}
+
+bool ReloadBiographyList(CBiographyList& list, const std::filesystem::path& programDirectory,
+                         BiographyListView& view, UserMessages& messages)
+{
+    CSettingsFile settings;
+    view.Clear();
+    if (!LocateSettingsFile(settings, programDirectory, messages)) {
+        return false;
+    }
+    list.Reset();
+    for (IniEntry& entry : settings.ReadSection(kPersonnel, BiographyRef::kMaxUrl)) {
+        UnderscoresToSpaces(entry.key);
+        list.Append(BiographyRef{std::move(entry.key), std::move(entry.value)});
+    }
+    for (std::size_t i = 0; i < list.count(); ++i) {
+        view.AddItem(list[i].name);
+    }
+    return true;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The INI store: reads and edits the bytes of an INI file held in memory. Every function is pure
+// (no I/O, no state) and takes any byte sequence, NUL bytes and unterminated lines included; all
+// returned views point into the `ini` argument.
+//
+// How the bytes read:
+// - Lines end at CR LF, LF or a lone CR; the last line may have no end. Line ends never belong to
+//   a name or a value.
+// - Blanks are space, tab and vertical tab; they are trimmed from both ends of section names
+//   (inside the brackets), key names and values.
+// - A line whose first non-blank byte is '[' is a section line. Its name runs to the first ']',
+//   or to the line's end when there is none; whatever follows the ']' is ignored.
+// - A line whose first non-blank byte is ';' is a comment. '#' starts no comment, and nothing
+//   after a value is a comment.
+// - Any other line holding '=' is a key line when the text before its first '=' is not blank:
+//   that text is the key's name, the rest of the line its value. A value of two or more bytes
+//   that starts and ends with the same quote (" or ') reads without that pair.
+// - Lines of no other kind, blank lines included, belong to no key. Key lines before the first
+//   section line belong to no section.
+// - Names match when they are equal but for the case of the letters A-Z; every other byte must be
+//   equal. Only the first section of a name is searched, and in it the first key of a name is the
+//   one read and written.
+//
+// Properties a caller may rely on (and a fuzzer may check):
+// - No function reads outside its arguments, whatever they hold.
+// - When IniSetValue(ini, s, k, v) gives a file f: IniFindValue(f, s, k) == v; the first section
+//   named s in f has the key lines it had in ini, in the same order, with a line for k added last
+//   if it had none; every other section and every other key reads as it did.
+// - f is ini with one span replaced (the old value of an existing key) or one run of bytes
+//   inserted (a new key line, or a new section at the end); every other byte is kept.
+// - IniSetValue refuses exactly what the Can* functions below refuse.
+
+struct IniKeyValue
+{
+    std::string_view key;   // as spelled in the file
+    std::string_view value; // as IniFindValue reads this key's name
+
+    friend bool operator==(const IniKeyValue&, const IniKeyValue&) = default;
+};
+
+// The value of the key in the section, or nothing when the section or the key is missing.
+std::optional<std::string_view> IniFindValue(std::string_view ini, std::string_view section,
+                                             std::string_view key);
+
+// The names of every key line of the section, in file order, duplicates included.
+std::vector<std::string_view> IniListKeys(std::string_view ini, std::string_view section);
+
+// Every key line of the section, each with the value that IniFindValue gives for its name (for a
+// repeated name, the first line's value).
+std::vector<IniKeyValue> IniReadSection(std::string_view ini, std::string_view section);
+
+bool IniHasSection(std::string_view ini, std::string_view section);
+
+// Whether a section line written with this name reads back as this name, and adds no line.
+bool IniCanHoldSection(std::string_view section);
+// Whether a key line written with this name reads back as this name, and adds no line.
+bool IniCanHoldKey(std::string_view key);
+// Whether a value can be written on one line.
+bool IniCanHoldValue(std::string_view value);
+
+// The file with the key of the section set to the value, or nothing when the section, key or
+// value cannot be held as given. An existing key keeps its line, spelling and surrounding blanks,
+// and only the text of its value changes; a new key line "key=value" CR LF goes right after the
+// last key line of the section (or after its section line); a missing section is appended as
+// "[section]" CR LF "key=value" CR LF, after a CR LF when the file lacks a final line end. A value
+// with blanks at either end, or that would otherwise lose a pair of quotes when read, is written
+// in double quotes so that it reads back as given.
+std::optional<std::string> IniSetValue(std::string_view ini, std::string_view section,
+                                       std::string_view key, std::string_view value);

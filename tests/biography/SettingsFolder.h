@@ -1,0 +1,40 @@
+#pragma once
+
+#include "io/UserMessages.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A program directory of its own for one test, removed with everything in it at the end.
+class SettingsFolder
+{
+public:
+    SettingsFolder();
+    ~SettingsFolder();
+    SettingsFolder(const SettingsFolder&) = delete;
+    SettingsFolder& operator=(const SettingsFolder&) = delete;
+
+    // Ends in a separator, as the program directory does.
+    const std::filesystem::path& directory() const { return directory_; }
+    std::filesystem::path settingsPath() const;
+
+    void WriteSettings(std::string_view bytes) const;
+    std::string ReadSettings() const;
+    // Puts a directory where the settings file stood: it still exists but cannot be written.
+    void MakeSettingsUnwritable() const;
+    void RemoveSettings() const;
+
+private:
+    std::filesystem::path directory_;
+};
+
+// Keeps every message instead of showing it.
+class RecordedMessages final : public UserMessages
+{
+public:
+    void ShowMessage(std::string_view text) override { shown.emplace_back(text); }
+
+    std::vector<std::string> shown;
+};

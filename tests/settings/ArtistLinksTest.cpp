@@ -1,0 +1,220 @@
+#include "settings/BiographyList.h"
+#include "support/CaseName.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+CBiographyList ListOf(const std::vector<BiographyRef>& refs)
+{
+    CBiographyList list;
+    for (const BiographyRef& ref : refs) {
+        list.Append(ref);
+    }
+    return list;
+}
+
+struct LinkCase
+{
+    const char* name;
+    std::vector<BiographyRef> refs;
+    std::string text;
+    std::string linked;
+};
+
+class LinkArtistNamesTest : public testing::TestWithParam<LinkCase>
+{};
+
+TEST_P(LinkArtistNamesTest, LinksEachNameOnceOutsideOtherLinks)
+{
+    const LinkCase& c = GetParam();
+    EXPECT_EQ(LinkArtistNames(ListOf(c.refs), c.text), c.linked);
+}
+
+const BiographyRef kAnnSmith{"Ann Smith", "U1"};
+const BiographyRef kSmith{"Smith", "U2"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LinkArtistNamesTest,
+    testing::Values(
+        LinkCase{"FirstOccurrenceOnly",
+                 {kAnnSmith},
+                 "Ann Smith, Ann Smith",
+                 "[url=U1]Ann Smith[/url], Ann Smith"},
+        LinkCase{
+            "CaseMustMatch", {kAnnSmith}, "ann smith and ANN SMITH", "ann smith and ANN SMITH"},
+        LinkCase{"LongerNameFirstKeepsTheShorterOut",
+                 {kAnnSmith, kSmith},
+                 "Ann Smith Trio",
+                 "[url=U1]Ann Smith[/url] Trio"},
+        LinkCase{"ShorterNameFirstKeepsTheLongerOut",
+                 {kSmith, kAnnSmith},
+                 "Ann Smith Trio",
+                 "Ann [url=U2]Smith[/url] Trio"},
+        LinkCase{"LaterNameTakesItsFirstFreeOccurrence",
+                 {kSmith, kAnnSmith},
+                 "Ann Smith and Ann Smith",
+                 "Ann [url=U2]Smith[/url] and [url=U1]Ann Smith[/url]"},
+        LinkCase{"ShorterNameFindsAnOccurrenceOutsideTheLink",
+                 {kAnnSmith, kSmith},
+                 "Ann Smith with Bob Smith",
+                 "[url=U1]Ann Smith[/url] with Bob [url=U2]Smith[/url]"},
+        LinkCase{"NothingInsideAUrl",
+                 {{"Bob", "http://example.org/Smith"}, kSmith},
+                 "Bob Smith",
+                 "[url=http://example.org/Smith]Bob[/url] [url=U2]Smith[/url]"},
+        LinkCase{"NothingInsideMarkup",
+                 {{"Ann", "U1"}, {"url", "U2"}},
+                 "Ann url",
+                 "[url=U1]Ann[/url] [url=U2]url[/url]"},
+        LinkCase{"PartlyOverlappingNames", {{"ab", "1"}, {"bc", "2"}}, "abc", "[url=1]ab[/url]c"},
+        LinkCase{"AdjacentOccurrences",
+                 {{"ab", "1"}, {"ba", "2"}, {"a", "3"}},
+                 "abab",
+                 "[url=1]ab[/url][url=3]a[/url]b"},
+        LinkCase{"RepeatedReferenceLinksTheNextOccurrence",
+                 {kSmith, {"Smith", "U3"}},
+                 "Smith & Smith",
+                 "[url=U2]Smith[/url] & [url=U3]Smith[/url]"},
+        LinkCase{"AtTheStart", {kSmith}, "Smith Trio", "[url=U2]Smith[/url] Trio"},
+        LinkCase{"AtTheEnd", {kSmith}, "with Smith", "with [url=U2]Smith[/url]"},
+        LinkCase{"TheWholeText", {kSmith}, "Smith", "[url=U2]Smith[/url]"},
+        LinkCase{"EmptyUrlStillLinks", {{"Ann", ""}}, "Ann", "[url=]Ann[/url]"},
+        LinkCase{"EmptyNameLinksNothing", {{"", "U0"}, kSmith}, "Smith", "[url=U2]Smith[/url]"},
+        LinkCase{"EmptyNameAloneLinksNothing", {{"", "U0"}}, "Ann Smith", "Ann Smith"},
+        LinkCase{"EmptyList", {}, "Ann Smith", "Ann Smith"},
+        LinkCase{"EmptyText", {kAnnSmith}, "", ""},
+        LinkCase{"NotFound", {kAnnSmith}, "Miles Davis", "Miles Davis"},
+        LinkCase{
+            "BracedEmphasisIsPlainText", {kSmith}, "[b]Smith[/b]", "[b][url=U2]Smith[/url][/b]"},
+        LinkCase{"Windows1251Bytes",
+                 {{"\xCE\xF0\xEA\xE5\xF1\xF2\xF0", "U"}},
+                 "\xEE\xF0\xEA\xE5\xF1\xF2\xF0 \xCE\xF0\xEA\xE5\xF1\xF2\xF0",
+                 "\xEE\xF0\xEA\xE5\xF1\xF2\xF0 [url=U]\xCE\xF0\xEA\xE5\xF1\xF2\xF0[/url]"},
+        LinkCase{"ZeroBytes",
+                 {{std::string("a\0b", 3), "U"}},
+                 std::string("xa\0b", 4),
+                 std::string("x[url=U]a\0b[/url]", 17)}),
+    CaseName());
+
+// The rule stated as plainly as possible, to hold the one-pass search to it.
+std::string LinkByTheRule(const std::vector<BiographyRef>& refs, const std::string& text)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> taken; // [begin, end) of each link
+    std::vector<std::size_t> owner;
+    for (std::size_t r = 0; r < refs.size(); ++r) {
+        const std::string& name = refs[r].name;
+        if (name.empty()) {
+            continue;
+        }
+        for (std::size_t at = text.find(name); at != std::string::npos;
+             at = text.find(name, at + 1)) {
+            const bool free = std::none_of(taken.begin(), taken.end(), [&](const auto& span) {
+                return at < span.second && span.first < at + name.size();
+            });
+            if (free) {
+                taken.emplace_back(at, at + name.size());
+                owner.push_back(r);
+                break;
+            }
+        }
+    }
+    std::vector<std::size_t> order(taken.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return taken[a].first < taken[b].first; });
+    std::string result;
+    std::size_t at = 0;
+    for (const std::size_t i : order) {
+        result += text.substr(at, taken[i].first - at);
+        result += "[url=" + refs[owner[i]].url + "]" + refs[owner[i]].name + "[/url]";
+        at = taken[i].second;
+    }
+    return result + text.substr(at);
+}
+
+TEST(LinkArtistNamesRuleTest, RandomListsAndTextsFollowTheRule)
+{
+    std::mt19937 random(1251);
+    const auto pick = [&random](std::size_t size) {
+        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
+    };
+    const auto word = [&](std::size_t maxLength) {
+        std::string text(pick(maxLength + 1), ' ');
+        for (char& c : text) {
+            c = "ab "[pick(3)];
+        }
+        return text;
+    };
+    for (int round = 0; round < 5000; ++round) {
+        std::vector<BiographyRef> refs(pick(8));
+        for (std::size_t r = 0; r < refs.size(); ++r) {
+            refs[r] = {word(4), "u" + std::to_string(r)};
+        }
+        const std::string text = word(30);
+        SCOPED_TRACE(testing::PrintToString(text));
+        ASSERT_EQ(LinkArtistNames(ListOf(refs), text), LinkByTheRule(refs, text));
+    }
+}
+
+TEST(LinkArtistNamesRuleTest, AThousandsLongListFollowsTheRule)
+{
+    std::vector<BiographyRef> refs;
+    for (int i = 0; i < 20000; ++i) {
+        refs.push_back(
+            {"Artist " + std::to_string(i * 7 % 20000), "http://x/" + std::to_string(i)});
+    }
+    refs.push_back({"Artist 1", "http://x/one"});
+    const CBiographyList list = ListOf(refs);
+    for (const std::string text : {"Artist 12345, Artist 1, Artist 123 and Artist 19999",
+                                   "Artist 1 & Artist 1", "no names here", "Artist 7Artist 70"}) {
+        EXPECT_EQ(LinkArtistNames(list, text), LinkByTheRule(refs, text));
+    }
+}
+
+TEST(LinkArtistNamesRuleTest, AChangedListLinksByItsNewNames)
+{
+    CBiographyList list = ListOf({kSmith});
+    EXPECT_EQ(LinkArtistNames(list, "Ann Smith"), "Ann [url=U2]Smith[/url]");
+    const CBiographyList copy = list;
+    list.Reset();
+    list.Append(kAnnSmith);
+    EXPECT_EQ(LinkArtistNames(list, "Ann Smith"), "[url=U1]Ann Smith[/url]");
+    list.Append(BiographyRef{"Ann", "U3"});
+    EXPECT_EQ(LinkArtistNames(list, "Ann Smith, Ann"),
+              "[url=U1]Ann Smith[/url], [url=U3]Ann[/url]");
+    EXPECT_EQ(LinkArtistNames(copy, "Ann Smith"), "Ann [url=U2]Smith[/url]");
+}
+
+struct InsertCase
+{
+    const char* name;
+    std::string text;
+    std::size_t position;
+    std::string linked;
+};
+
+class InsertArtistLinkTest : public testing::TestWithParam<InsertCase>
+{};
+
+TEST_P(InsertArtistLinkTest, ReplacesTheNameAtThePosition)
+{
+    const InsertCase& c = GetParam();
+    EXPECT_EQ(InsertArtistLink(c.text, kSmith, c.position), c.linked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, InsertArtistLinkTest,
+    testing::Values(InsertCase{"Middle", "Ann Smith Trio", 4, "Ann [url=U2]Smith[/url] Trio"},
+                    InsertCase{"Start", "Smith Trio", 0, "[url=U2]Smith[/url] Trio"},
+                    InsertCase{"End", "Ann Smith", 4, "Ann [url=U2]Smith[/url]"},
+                    InsertCase{"Whole", "Smith", 0, "[url=U2]Smith[/url]"},
+                    InsertCase{"NameRunsPastTheEnd", "Ann Smi", 4, "Ann [url=U2]Smith[/url]"},
+                    InsertCase{"PositionPastTheEnd", "Ann", 10, "Ann[url=U2]Smith[/url]"}),
+    CaseName());
+
+} // namespace

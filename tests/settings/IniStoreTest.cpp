@@ -1,0 +1,398 @@
+#include "settings/IniStore.h"
+
+#include "support/CaseName.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace std::string_literals;
+using namespace std::string_view_literals;
+
+namespace {
+
+std::vector<std::string> Strings(const std::vector<std::string_view>& views)
+{
+    return {views.begin(), views.end()};
+}
+
+std::optional<std::string> Find(std::string_view ini, std::string_view section,
+                                std::string_view key)
+{
+    const std::optional<std::string_view> value = IniFindValue(ini, section, key);
+    return value ? std::optional<std::string>(*value) : std::nullopt;
+}
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return fold(x) == fold(y); });
+}
+
+struct ReadCase
+{
+    const char* name;
+    std::string_view ini;
+    std::string_view section;
+    std::string_view key;
+    std::optional<std::string> value;
+};
+
+class IniReadTest : public testing::TestWithParam<ReadCase>
+{};
+
+TEST_P(IniReadTest, FindsTheValueAsTheProfileServicesRead)
+{
+    const ReadCase& c = GetParam();
+    EXPECT_EQ(Find(c.ini, c.section, c.key), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, IniReadTest,
+    testing::Values(
+        ReadCase{"LatinCaseIgnored", "[personnel]\r\nann_SMITH=U1\r\n", "PERSONNEL", "Ann_Smith",
+                 "U1"},
+        ReadCase{"CyrillicCaseMatters", "[S]\r\n\xC0=upper\r\n", "S", "\xE0", std::nullopt},
+        ReadCase{"CyrillicEqualBytes", "[\xCF]\r\n\xC0\xE1=v\r\n", "\xCF", "\xC0\xE1", "v"},
+        ReadCase{"OnlyLettersFolded", "[S]\r\n@=v\r\n", "S", "`", std::nullopt},
+        ReadCase{"BlanksAroundSectionLine", " \t[ \t\vXXBB \v\t] \r\nK=v", "XXBB", "K", "v"},
+        ReadCase{"BlanksAroundKeyAndValue", "[S]\n \t\vTitleBeg \t\v= \t\v[b] x \t\v\n", "S",
+                 "TitleBeg", "[b] x"},
+        ReadCase{"InnerBlanksOfNameKept", "[S]\nAnn  Smith=v\n", "S", "Ann  Smith", "v"},
+        ReadCase{"ArgumentBlanksNotTrimmed", "[S]\nK=v\n", "S", " K", std::nullopt},
+        ReadCase{"EmptySectionName", "[]\nK=v\n", "", "K", "v"},
+        ReadCase{"EmptySectionNameFromBlanks", "[  ]\nK=v\n", "", "K", "v"},
+        ReadCase{"SectionWithoutBracket", "[abc\nK=v\n", "abc", "K", "v"},
+        ReadCase{"TextAfterBracketIgnored", "[S] ; old layout [T]\nK=v\n", "S", "K", "v"},
+        ReadCase{"FirstBracketEndsName", "[S]x]\nK=v\n", "S", "K", "v"},
+        ReadCase{"SemicolonComment", "[S]\n ;K=v\n", "S", ";K", std::nullopt},
+        ReadCase{"CommentedKeyNotFound", "[S]\n\t; K=v\n", "S", "K", std::nullopt},
+        ReadCase{"HashIsNoComment", "[S]\n#K=v\n", "S", "#K", "v"},
+        ReadCase{"NoInlineComment", "[S]\nK=v ; note\n", "S", "K", "v ; note"},
+        ReadCase{"EqualsInValue", "[S]\nK=a=b\n", "S", "K", "a=b"},
+        ReadCase{"EmptyValue", "[S]\nK=\n", "S", "K", ""},
+        ReadCase{"BlankValue", "[S]\nK=  \t \n", "S", "K", ""},
+        ReadCase{"DoubleQuotesKeepBlanks", "[S]\nK=\" a \"\n", "S", "K", " a "},
+        ReadCase{"SingleQuotesKeepBlanks", "[S]\nK=' a '\n", "S", "K", " a "},
+        ReadCase{"QuotesInsideBlanks", "[S]\nK=  \"x\"  \n", "S", "K", "x"},
+        ReadCase{"EmptyQuotes", "[S]\nK=\"\"\n", "S", "K", ""},
+        ReadCase{"OnlyOnePairRemoved", "[S]\nK=\"\"x\"\"\n", "S", "K", "\"x\""},
+        ReadCase{"MismatchedQuotesKept", "[S]\nK=\"x'\n", "S", "K", "\"x'"},
+        ReadCase{"LoneQuoteKept", "[S]\nK=\"\n", "S", "K", "\""},
+        ReadCase{"InnerQuotesKept", "[S]\nK=a \"b\" c\n", "S", "K", "a \"b\" c"},
+        ReadCase{"LineWithoutEqualsIgnored", "[S]\njunk\nK=v\n", "S", "junk", std::nullopt},
+        ReadCase{"EmptyNameIsNoKey", "[S]\n=v\n", "S", "", std::nullopt},
+        ReadCase{"BlankNameIsNoKey", "[S]\n  =v\n", "S", "", std::nullopt},
+        ReadCase{"KeysBeforeFirstSection", "K=v\n[S]\n", "S", "K", std::nullopt},
+        ReadCase{"KeyOfAnotherSection", "[A]\nK=v\n[B]\nX=1\n", "B", "K", std::nullopt},
+        ReadCase{"SectionEndsAtNextSection", "[A]\n[B]\nK=v\n", "A", "K", std::nullopt},
+        ReadCase{"FirstOfDuplicateSections", "[S]\nK=1\n[T]\n[s]\nK=2\n", "S", "K", "1"},
+        ReadCase{"LaterDuplicateSectionNotSearched", "[S]\nK=1\n[s]\nL=2\n", "S", "L",
+                 std::nullopt},
+        ReadCase{"FirstOfDuplicateKeys", "[S]\nK=1\nk=2\n", "S", "k", "1"},
+        ReadCase{"MissingSection", "[S]\nK=v\n", "T", "K", std::nullopt},
+        ReadCase{"EmptyFile", "", "S", "K", std::nullopt},
+        ReadCase{"NulBytesAreBytes", "[S\0]\nK\0ey=v\0x\n"sv, "S\0"sv, "K\0ey"sv, "v\0x"s},
+        ReadCase{"HighBytesAreNoBlanks", "[S]\nK=\xA0v\xA0\n", "S", "K", "\xA0v\xA0"},
+        ReadCase{"FormFeedIsNoBlank", "[S]\nK=\fv\n", "S", "K", "\fv"}),
+    CaseName());
+
+struct ListCase
+{
+    const char* name;
+    std::string_view ini;
+    std::string_view section;
+    std::vector<std::string> keys;
+};
+
+class IniListTest : public testing::TestWithParam<ListCase>
+{};
+
+TEST_P(IniListTest, ListsEveryKeyLineOfTheFirstSection)
+{
+    const ListCase& c = GetParam();
+    EXPECT_EQ(Strings(IniListKeys(c.ini, c.section)), c.keys);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, IniListTest,
+    testing::Values(
+        ListCase{"FileOrderWithDuplicates",
+                 "[Personnel]\r\nZed=1\r\nAnn=2\r\nzed=3\r\nZed=4\r\n",
+                 "personnel",
+                 {"Zed", "Ann", "zed", "Zed"}},
+        ListCase{"SpellingAsInFile", "[S]\n  Ann_Smith \t=x\n", "S", {"Ann_Smith"}},
+        ListCase{"SkipsNonKeyLines", "[S]\n; A=1\n\njunk\n=2\n B =3\n#C=4\n", "S", {"B", "#C"}},
+        ListCase{"StopsAtNextSection", "[S]\nA=1\n[T]\nB=2\n", "S", {"A"}},
+        ListCase{"OnlyFirstDuplicateSection", "[S]\nA=1\n[S]\nB=2\n", "S", {"A"}},
+        ListCase{"SectionWithoutKeys", "[S]\n; nothing\n[T]\nB=2\n", "S", {}},
+        ListCase{"MissingSection", "A=1\n[T]\nB=2\n", "S", {}}, ListCase{"EmptyFile", "", "S", {}}),
+    CaseName());
+
+TEST(IniReadSectionTest, GivesEachKeyLineTheValueOfTheFirstLineOfItsName)
+{
+    const std::string_view ini =
+        "[P]\r\nAnn=1\r\nBob= \"2\" \r\nann=3\r\n; x=9\r\nBOB=4\r\n[Q]\r\nZ=5";
+    const std::vector<IniKeyValue> expected{{"Ann", "1"}, {"Bob", "2"}, {"ann", "1"}, {"BOB", "2"}};
+    EXPECT_EQ(IniReadSection(ini, "p"), expected);
+    EXPECT_TRUE(IniReadSection(ini, "R").empty());
+}
+
+TEST(IniHasSectionTest, FindsSectionLinesWithOrWithoutKeys)
+{
+    const std::string_view ini = "K=v\r\n[Empty]\r\n[ Spaced ]\r\n[Open\r\n; [Hidden]\r\n";
+    EXPECT_TRUE(IniHasSection(ini, "empty"));
+    EXPECT_TRUE(IniHasSection(ini, "Spaced"));
+    EXPECT_TRUE(IniHasSection(ini, "Open"));
+    EXPECT_FALSE(IniHasSection(ini, "Hidden"));
+    EXPECT_FALSE(IniHasSection(ini, "K"));
+    EXPECT_FALSE(IniHasSection("", ""));
+}
+
+TEST(IniLineEndTest, EveryLineEndReadsTheSame)
+{
+    const std::vector<std::string_view> lines{"; templates",   "[XXBB]",      "TitleBeg=[b]", "",
+                                              "TitleEnd=[/b]", "[Personnel]", "Ann=U1"};
+    const auto join = [&lines](std::string_view end, bool finalEnd) {
+        std::string ini;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            ini.append(lines[i]);
+            if (finalEnd || i + 1 < lines.size()) {
+                ini.append(end);
+            }
+        }
+        return ini;
+    };
+    std::string mixed =
+        "; templates\r[XXBB]\nTitleBeg=[b]\r\n\rTitleEnd=[/b]\n[Personnel]\r\nAnn=U1";
+    for (const std::string& ini : {join("\r\n", true), join("\n", true), join("\r", true),
+                                   join("\r\n", false), join("\r", false), mixed}) {
+        SCOPED_TRACE(testing::PrintToString(ini));
+        EXPECT_EQ(Strings(IniListKeys(ini, "XXBB")),
+                  (std::vector<std::string>{"TitleBeg", "TitleEnd"}));
+        EXPECT_EQ(Find(ini, "XXBB", "TitleBeg"), "[b]");
+        EXPECT_EQ(Find(ini, "XXBB", "TitleEnd"), "[/b]");
+        EXPECT_EQ(Find(ini, "Personnel", "Ann"), "U1");
+    }
+}
+
+TEST(IniLineEndTest, LfThenCrIsTwoLineEnds)
+{
+    EXPECT_EQ(Strings(IniListKeys("[S]\n\rA=1\n\rB=2", "S")), (std::vector<std::string>{"A", "B"}));
+}
+
+struct WriteCase
+{
+    const char* name;
+    std::string_view before;
+    std::string_view section;
+    std::string_view key;
+    std::string_view value;
+    std::string_view after;
+};
+
+class IniWriteTest : public testing::TestWithParam<WriteCase>
+{};
+
+TEST_P(IniWriteTest, ChangesOnlyWhatItMust)
+{
+    const WriteCase& c = GetParam();
+    const std::optional<std::string> written = IniSetValue(c.before, c.section, c.key, c.value);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(*written, c.after);
+    EXPECT_EQ(Find(*written, c.section, c.key), std::string(c.value));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExistingKey, IniWriteTest,
+    testing::Values(
+        WriteCase{"KeepsSpellingAndBlanks", "[s]\r\n \tTitleBEG = old \t\r\n", "S", "TitleBeg",
+                  "new", "[s]\r\n \tTitleBEG = new \t\r\n"},
+        WriteCase{"LongerValue", "[S]\r\nK=1\r\nL=2\r\n", "S", "K", "12345",
+                  "[S]\r\nK=12345\r\nL=2\r\n"},
+        WriteCase{"ShorterValue", "[S]\r\nK=12345\r\nL=2\r\n", "S", "K", "",
+                  "[S]\r\nK=\r\nL=2\r\n"},
+        WriteCase{"QuotedOldValue", "[S]\r\nK= \"old value\" \r\n", "S", "K", "new",
+                  "[S]\r\nK= new \r\n"},
+        WriteCase{"EmptyOldValue", "[S]\r\nK=\r\n", "S", "K", "v", "[S]\r\nK=v\r\n"},
+        WriteCase{"BlankOldValue", "[S]\r\nK=   \r\n", "S", "K", "v", "[S]\r\nK=   v\r\n"},
+        WriteCase{"FirstDuplicateKeyOnly", "[S]\r\nK=1\r\nk=2\r\n", "S", "K", "3",
+                  "[S]\r\nK=3\r\nk=2\r\n"},
+        WriteCase{"FirstDuplicateSectionOnly", "[S]\r\nK=1\r\n[S]\r\nK=2\r\n", "S", "K", "3",
+                  "[S]\r\nK=3\r\n[S]\r\nK=2\r\n"},
+        WriteCase{"NotTheKeyBeforeAnySection", "K=1\r\n[S]\r\nK=2\r\n", "S", "K", "3",
+                  "K=1\r\n[S]\r\nK=3\r\n"},
+        WriteCase{"LfLineEndsKept", "[S]\nK=1\n; c\n", "S", "K", "2", "[S]\nK=2\n; c\n"},
+        WriteCase{"CrLineEndsKept", "[S]\rK=1\r; c\r", "S", "K", "2", "[S]\rK=2\r; c\r"},
+        WriteCase{"LastLineWithoutEnd", "[S]\r\nK=1", "S", "K", "2", "[S]\r\nK=2"},
+        WriteCase{
+            "EveryOtherByteKept",
+            "; Sleevescribe\r\n\r\n[XXBB]\n\tTitleBeg=[b]\r\nUnknown=x\r\n\r\n[UCOZ]\r", "XXBB",
+            "titlebeg", "[size=4]",
+            "; Sleevescribe\r\n\r\n[XXBB]\n\tTitleBeg=[size=4]\r\nUnknown=x\r\n\r\n[UCOZ]\r"}),
+    CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    NewKey, IniWriteTest,
+    testing::Values(
+        WriteCase{"AfterLastKeyLine", "[S]\r\nA=1\r\n; note\r\n\r\n[T]\r\nB=2\r\n", "S", "New", "v",
+                  "[S]\r\nA=1\r\nNew=v\r\n; note\r\n\r\n[T]\r\nB=2\r\n"},
+        WriteCase{"AfterSectionLineWhenNoKeys", "[S] ; none yet\r\n\r\n[T]\r\n", "s", "K", "v",
+                  "[S] ; none yet\r\nK=v\r\n\r\n[T]\r\n"},
+        WriteCase{"CrLfInLfFile", "[S]\nA=1\n", "S", "K", "v", "[S]\nA=1\nK=v\r\n"},
+        WriteCase{"AfterLoneCr", "[S]\rA=1\r[T]\r", "S", "K", "v", "[S]\rA=1\rK=v\r\n[T]\r"},
+        WriteCase{"AfterLastLineWithoutEnd", "[S]\r\nA=1", "S", "K", "v", "[S]\r\nA=1\r\nK=v\r\n"},
+        WriteCase{"AfterSectionLineWithoutEnd", "[S]", "S", "K", "v", "[S]\r\nK=v\r\n"},
+        WriteCase{"IntoFirstDuplicateSection", "[S]\r\nA=1\r\n[S]\r\nK=2\r\n", "S", "K", "v",
+                  "[S]\r\nA=1\r\nK=v\r\n[S]\r\nK=2\r\n"},
+        WriteCase{"SpelledAsGiven", "[Personnel]\r\nAnn=U1\r\n", "Personnel", "Bob_Dee",
+                  "http://x/?a=1;b", "[Personnel]\r\nAnn=U1\r\nBob_Dee=http://x/?a=1;b\r\n"},
+        WriteCase{"LastKeyLineEvenAfterJunk", "[S]\r\nA=1\r\njunk\r\nB=2\r\n;c\r\n", "S", "K", "v",
+                  "[S]\r\nA=1\r\njunk\r\nB=2\r\nK=v\r\n;c\r\n"}),
+    CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    NewSection, IniWriteTest,
+    testing::Values(
+        WriteCase{"AppendedAtEnd", "[A]\r\nK=1\r\n", "Personnel", "Ann", "U1",
+                  "[A]\r\nK=1\r\n[Personnel]\r\nAnn=U1\r\n"},
+        WriteCase{"AfterFileWithoutFinalEnd", "[A]\r\nK=1", "B", "K", "v",
+                  "[A]\r\nK=1\r\n[B]\r\nK=v\r\n"},
+        WriteCase{"AfterLfFile", "[A]\nK=1\n", "B", "K", "v", "[A]\nK=1\n[B]\r\nK=v\r\n"},
+        WriteCase{"AfterCrFile", "[A]\rK=1\r", "B", "K", "v", "[A]\rK=1\r[B]\r\nK=v\r\n"},
+        WriteCase{"IntoEmptyFile", "", "B", "K", "v", "[B]\r\nK=v\r\n"},
+        WriteCase{"KeysBeforeAnySectionKept", "K=1\r\n", "S", "K", "v", "K=1\r\n[S]\r\nK=v\r\n"},
+        WriteCase{"CommentedSectionIsNoSection", "; [S]\r\n", "S", "K", "v",
+                  "; [S]\r\n[S]\r\nK=v\r\n"}),
+    CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, IniWriteTest,
+    testing::Values(
+        WriteCase{"BlanksAtEndsQuoted", "[S]\r\n", "S", "K", " x\t", "[S]\r\nK=\" x\t\"\r\n"},
+        WriteCase{"QuotedLookingValueQuoted", "[S]\r\n", "S", "K", "\"x\"",
+                  "[S]\r\nK=\"\"x\"\"\r\n"},
+        WriteCase{"SingleQuotedLookingValueQuoted", "[S]\r\n", "S", "K", "'x'",
+                  "[S]\r\nK=\"'x'\"\r\n"},
+        WriteCase{"InnerQuotesAsGiven", "[S]\r\n", "S", "K", "a\"b'", "[S]\r\nK=a\"b'\r\n"},
+        WriteCase{"LoneQuoteAsGiven", "[S]\r\n", "S", "K", "\"", "[S]\r\nK=\"\r\n"},
+        WriteCase{"EmptyValue", "[S]\r\n", "S", "K", "", "[S]\r\nK=\r\n"},
+        WriteCase{"BytesAsGiven", "[S]\r\n", "S", "\xC0\xED\xED", "\x01\xFF\0x"sv,
+                  "[S]\r\n\xC0\xED\xED=\x01\xFF\0x\r\n"sv},
+        WriteCase{"SemicolonAndBracketInsideKey", "[S]\r\n", "S", "a;[b]", "v",
+                  "[S]\r\na;[b]=v\r\n"},
+        WriteCase{"ExistingKeyGetsQuotes", "[S]\r\nK = old\r\n", "S", "K", " new ",
+                  "[S]\r\nK = \" new \"\r\n"}),
+    CaseName());
+
+struct RefusedCase
+{
+    const char* name;
+    std::string_view section;
+    std::string_view key;
+    std::string_view value;
+};
+
+class IniRefusedWriteTest : public testing::TestWithParam<RefusedCase>
+{};
+
+TEST_P(IniRefusedWriteTest, WritesNothingThatWouldReadOtherwise)
+{
+    const RefusedCase& c = GetParam();
+    EXPECT_EQ(IniSetValue("[S]\r\nK=1\r\n", c.section, c.key, c.value), std::nullopt);
+    EXPECT_FALSE(IniCanHoldSection(c.section) && IniCanHoldKey(c.key) && IniCanHoldValue(c.value));
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, IniRefusedWriteTest,
+                         testing::Values(RefusedCase{"EmptyKey", "S", "", "v"},
+                                         RefusedCase{"SpaceBeforeKey", "S", " K", "v"},
+                                         RefusedCase{"TabAfterKey", "S", "K\t", "v"},
+                                         RefusedCase{"VerticalTabAfterKey", "S", "K\v", "v"},
+                                         RefusedCase{"EqualsInKey", "S", "a=b", "v"},
+                                         RefusedCase{"CrInKey", "S", "a\rb", "v"},
+                                         RefusedCase{"LfInKey", "S", "a\nb", "v"},
+                                         RefusedCase{"KeyStartsWithBracket", "S", "[T]", "v"},
+                                         RefusedCase{"KeyStartsWithSemicolon", "S", ";K", "v"},
+                                         RefusedCase{"CrInValue", "S", "K", "a\rb"},
+                                         RefusedCase{"LfInValue", "S", "K", "a\n[T]"},
+                                         RefusedCase{"BracketInSection", "S]x", "K", "v"},
+                                         RefusedCase{"LineEndInSection", "S\r\nT", "K", "v"},
+                                         RefusedCase{"BlankAroundSection", " S", "K", "v"}),
+                         CaseName());
+
+// Files built from the bytes that matter to the format, written to and read back at random.
+TEST(IniPropertyTest, RandomFilesReadBackEveryWriteAndKeepEverythingElse)
+{
+    constexpr std::string_view kAlphabet = "[]=;\"' \t\v\r\nAaBb\0\xC0"sv;
+    const std::vector<std::string_view> names{"a", "A", "b", "Ab", "", "a b", "\xC0"};
+    std::mt19937 random(20261222);
+    const auto pick = [&random](std::size_t size) {
+        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
+    };
+    for (int round = 0; round < 3000; ++round) {
+        std::string ini;
+        const std::size_t length = pick(80);
+        for (std::size_t i = 0; i < length; ++i) {
+            ini.push_back(kAlphabet[pick(kAlphabet.size())]);
+        }
+        const std::string_view section = names[pick(names.size())];
+        const std::string_view key = names[pick(names.size())];
+        const std::string value(names[pick(names.size())]);
+        SCOPED_TRACE(testing::PrintToString(ini) + " " + testing::PrintToString(section) + "/" +
+                     testing::PrintToString(key) + "=" + testing::PrintToString(value));
+
+        const std::optional<std::string> written = IniSetValue(ini, section, key, value);
+        ASSERT_EQ(written.has_value(), IniCanHoldSection(section) && IniCanHoldKey(key));
+        if (!written) {
+            continue;
+        }
+        EXPECT_EQ(Find(*written, section, key), value);
+        std::vector<std::string> keys = Strings(IniListKeys(ini, section));
+        if (!IniFindValue(ini, section, key)) {
+            keys.emplace_back(key);
+        }
+        EXPECT_EQ(Strings(IniListKeys(*written, section)), keys);
+        for (const std::string_view otherSection : names) {
+            for (const std::string_view otherKey : names) {
+                if (!SameName(otherSection, section) || !SameName(otherKey, key)) {
+                    EXPECT_EQ(Find(*written, otherSection, otherKey),
+                              Find(ini, otherSection, otherKey));
+                }
+            }
+        }
+    }
+}
+
+TEST(IniLargeFileTest, ReadsAndWritesA100MegabyteFile)
+{
+    constexpr std::size_t kSize = 100 * 1024 * 1024;
+    std::string ini = "[Personnel]\r\n";
+    const std::string line = "Some_Artist_Name=http://example.org/artists/some-artist-name\r\n";
+    while (ini.size() + line.size() < kSize) {
+        ini += line;
+    }
+    ini += "Last=U\r\n[XXBB]\r\n" + std::string(kSize / 4, '\0') + std::string(kSize / 4, '[');
+
+    EXPECT_EQ(Find(ini, "Personnel", "Last"), "U");
+    EXPECT_EQ(Find(ini, "XXBB", "TitleBeg"), std::nullopt);
+    const std::optional<std::string> written = IniSetValue(ini, "Personnel", "New", "V");
+    ASSERT_TRUE(written.has_value());
+    const std::size_t at = ini.find("[XXBB]");
+    EXPECT_EQ(written->substr(at, 7), "New=V\r\n");
+    EXPECT_EQ(written->size(), ini.size() + 7);
+}
+
+TEST(IniLargeFileTest, ReadsOneLineOfTenMegabytes)
+{
+    const std::string value(10 * 1024 * 1024, 'x');
+    const std::string ini = "[S]\r\nK=" + value;
+    EXPECT_EQ(IniFindValue(ini, "S", "K")->size(), value.size());
+    EXPECT_EQ(Strings(IniListKeys(std::string(10 * 1024 * 1024, '='), "")),
+              std::vector<std::string>{});
+}
+
+} // namespace

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 
@@ -42,6 +43,10 @@ int main(int argc, char* argv[])
             throw std::runtime_error("the window was never shown");
         }
         EnterReleaseFile(form, QJsonDocument::fromJson(releaseFile.readAll()).object());
+        // Show each box from its first line, as a reader of the picture would want it.
+        for (QPlainTextEdit* box : form.findChildren<QPlainTextEdit*>()) {
+            box->moveCursor(QTextCursor::Start);
+        }
         form.controls().firstTabStop->setFocus();
         QTest::qWait(500);
         if (!form.screen()->grabWindow(form.winId()).save(arguments.at(3))) {

@@ -11,11 +11,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QFontMetrics>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -158,6 +161,8 @@ private Q_SLOTS:
     void saveOfAnIncompleteReleaseNamesTheFieldThenFocusesIt();
     void saveWritesThePostAndLeavesTheFormAsItWas();
     void saveReadsTheOptionControlsAsTheyStand();
+    void typedReleaseSavesTheRenderersBytes_data();
+    void typedReleaseSavesTheRenderersBytes();
     void contextMenuHoldsTheAboutCommand();
 };
 
@@ -694,6 +699,54 @@ void ReleaseFormTest::saveReadsTheOptionControlsAsTheyStand()
     expected.autolinkArtists = false;
     expected.linkText = Bytes("  Скачать  ");
     QCOMPARE(host.ReadExportOptions(), expected);
+}
+
+void ReleaseFormTest::typedReleaseSavesTheRenderersBytes_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("site");
+    QTest::newRow("Corvid Hall") << CReleaseFormDlg::kSaveCorvidHallButton
+                                 << QStringLiteral("corvid-hall");
+    QTest::newRow("Lantern Square")
+        << CReleaseFormDlg::kSaveLanternSquareButton << QStringLiteral("lantern-square");
+}
+
+void ReleaseFormTest::typedReleaseSavesTheRenderersBytes()
+{
+    QFETCH(int, button);
+    QFETCH(QString, site);
+    const QString examples = QStringLiteral(SLEEVESCRIBE_EXAMPLES);
+    const QString releasePath = examples + QStringLiteral("/release.json");
+    const QString settingsPath = examples + QStringLiteral("/Sleevescribe.ini");
+
+    QProcess renderer;
+    renderer.start(
+        QStringLiteral(SLEEVESCRIBE_RENDER_PROGRAM),
+        {QStringLiteral("--site"), site, QStringLiteral("--settings"), settingsPath, releasePath});
+    QVERIFY(renderer.waitForFinished(30000));
+    QCOMPARE(renderer.exitCode(), 0);
+    const QByteArray rendered = renderer.readAllStandardOutput();
+    QVERIFY(rendered.size() > 500);
+
+    WorkingFolder folder;
+    folder.AddSettingsFile(settingsPath);
+    RecordingPrompts prompts;
+    CBiographyList biographyList;
+    CReleaseFormDlg form(biographyList, prompts);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QFile release(releasePath);
+    QVERIFY(release.open(QIODevice::ReadOnly));
+    EnterReleaseFile(form, QJsonDocument::fromJson(release.readAll()).object());
+    const auto post = folder.Path(QStringLiteral("post.txt"));
+    prompts.savePath = post;
+
+    QTest::mouseClick(&form.controls().Get<QPushButton>(button), Qt::LeftButton);
+
+    QVERIFY(prompts.messages.empty());
+    const auto saved = ReadFileBytes(post);
+    QVERIFY(saved.has_value());
+    QCOMPARE(QByteArray::fromStdString(*saved), rendered);
 }
 
 void ReleaseFormTest::contextMenuHoldsTheAboutCommand()

@@ -29,6 +29,7 @@ void RecordingPrompts::ShowMessage(std::string_view text)
         visible = visible || window->isVisible();
     }
     windowVisibleAtMessage.push_back(visible);
+    focusAtMessage.push_back(QApplication::focusWidget());
 }
 
 WorkingFolder::WorkingFolder() : previous_(QDir::currentPath())

@@ -26,6 +26,8 @@ public:
     std::vector<std::string> messages; // Windows-1251, in the order shown
     // Whether some window of the program was visible as each message was shown.
     std::vector<bool> windowVisibleAtMessage;
+    // The widget that had the keyboard focus as each message was shown.
+    std::vector<QWidget*> focusAtMessage;
 };
 
 // A fresh temporary folder made the working directory for the object's lifetime, so that the form

@@ -236,6 +236,9 @@ void ReleaseFormTest::enterStartsNoCommandOutsidePushButtons()
     StartedForm started;
     QVERIFY(started.active);
     started.prompts.savePath = started.folder.Path(QStringLiteral("post.txt"));
+    // A push button that had the focus took Enter while it had it; it must give it back.
+    started.Control<QPushButton>(CReleaseFormDlg::kSaveCorvidHallButton)
+        .setFocus(Qt::TabFocusReason);
     auto& widget = started.Control<QWidget>(control);
     widget.setFocus(Qt::MouseFocusReason);
     if (auto* box = qobject_cast<QPlainTextEdit*>(&widget)) {
@@ -632,6 +635,10 @@ void ReleaseFormTest::saveOfAnIncompleteReleaseNamesTheFieldThenFocusesIt()
 
     QCOMPARE(started.prompts.saveQuestions, 1);
     QCOMPARE(started.prompts.messages, std::vector<std::string>({ToCoreText(message)}));
+    // The focus moves once the message has been closed.
+    QCOMPARE(
+        started.prompts.focusAtMessage,
+        std::vector<QWidget*>({&started.Control<QWidget>(CReleaseFormDlg::kSaveCorvidHallButton)}));
     QCOMPARE(QApplication::focusWidget(), &started.Control<QWidget>(focus));
     QVERIFY(!std::filesystem::exists(post));
     QVERIFY(started.form->isVisible());

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -223,6 +224,23 @@ TEST_F(SettingsFileTest, WriteKeyCreatesAMissingSectionAndKeepsTheWholeUrl)
     EXPECT_EQ(settings_.ReadSection("Personnel", 255), (std::vector<IniEntry>{{"Ann_Smith", url}}));
 }
 
+TEST_F(SettingsFileTest, WriteKeyOfTheValueAlreadyThereRewritesNothing)
+{
+    Use("[Personnel]\r\nAnn = \"U1\"\r\n");
+    fs::permissions(path_, fs::perms(0444));
+    const auto inode = [this] {
+        struct stat status
+        {};
+        EXPECT_EQ(::stat(path_.c_str(), &status), 0);
+        return status.st_ino;
+    };
+    const auto before = inode();
+    settings_.SetSection("Personnel");
+    EXPECT_TRUE(settings_.WriteKey("ann", "U1"));
+    EXPECT_EQ(inode(), before);
+    EXPECT_EQ(ReadBytes(path_), "[Personnel]\r\nAnn = \"U1\"\r\n");
+}
+
 TEST_F(SettingsFileTest, WriteKeyCreatesNoMissingFile)
 {
     settings_.SetPath(folder_.Path() / "Sleevescribe.ini");
@@ -303,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "File name too long"},
                     WriteFailureCase{"ReadOnlyFile",
                                      [](const TempFolder& folder) {
-                                         const fs::path path =
+                                         fs::path path =
                                              folder.Write("Sleevescribe.ini", kPersonnel);
                                          fs::permissions(path, fs::perms(0444));
                                          return path;

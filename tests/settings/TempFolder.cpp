@@ -34,7 +34,7 @@ TempFolder::~TempFolder()
 
 fs::path TempFolder::Write(std::string_view name, std::string_view bytes) const
 {
-    const fs::path path = path_ / name;
+    fs::path path = path_ / name;
     WriteBytes(path, bytes);
     return path;
 }

@@ -76,11 +76,11 @@ std::vector<Comparison> Comparisons()
         {"sleevescribe-render lantern-square, maximal release, " + References(kMostReferences),
          "Render", "cat of the release and settings files", "CatRenderInputs", Quantity::Time,
          std::nullopt});
-    rows.push_back({"sleevescribe form, start to shown and idle", "FormStart",
+    const std::string form = "release form, " + References(kReferenceCounts.front());
+    rows.push_back({form + ", start to shown and idle", "FormStart",
                     "QApplication with one empty QDialog", "BareDialog", Quantity::Time,
                     kFormLimit});
-    rows.push_back({"sleevescribe form, peak memory", "FormStart",
-                    "QApplication with one empty QDialog", "BareDialog", Quantity::PeakMemory,
-                    kFormLimit});
+    rows.push_back({form + ", peak memory", "FormStart", "QApplication with one empty QDialog",
+                    "BareDialog", Quantity::PeakMemory, kFormLimit});
     return rows;
 }

@@ -63,6 +63,8 @@ public:
     virtual ~BiographyListView() = default;
     virtual void Clear() = 0;
     virtual void AddItem(std::string_view name) = 0;
+    // The names of every record, in list order; one AddItem each unless the view can do better.
+    virtual void AddItems(const CBiographyList& list);
 };
 
 void UnderscoresToSpaces(std::string& text);

@@ -8,6 +8,13 @@ constexpr std::string_view kPersonnel = "Personnel";
 
 } // namespace
 
+void BiographyListView::AddItems(const CBiographyList& list)
+{
+    for (std::size_t i = 0; i < list.count(); ++i) {
+        AddItem(list[i].name);
+    }
+}
+
 void UnderscoresToSpaces(std::string& text)
 {
     std::replace(text.begin(), text.end(), '_', ' ');
@@ -39,8 +46,6 @@ bool ReloadBiographyList(CBiographyList& list, const std::filesystem::path& prog
         UnderscoresToSpaces(entry.key);
         list.Append(BiographyRef{std::move(entry.key), std::move(entry.value)});
     }
-    for (std::size_t i = 0; i < list.count(); ++i) {
-        view.AddItem(list[i].name);
-    }
+    view.AddItems(list);
     return true;
 }

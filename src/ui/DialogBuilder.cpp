@@ -90,6 +90,9 @@ QWidget* MakeListBox(const ControlTemplate& control, QWidget& parent)
     auto* list = new QListWidget(&parent);
     list->setSortingEnabled(control.styles.Has(ControlStyle::Sort));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every item is one line of text in one font; measuring each of a long list costs the form's
+    // start more than building all its other controls.
+    list->setUniformItemSizes(true);
     list->setVerticalScrollBarPolicy(control.styles.Has(ControlStyle::VerticalScroll)
                                          ? Qt::ScrollBarAsNeeded
                                          : Qt::ScrollBarAlwaysOff);

@@ -12,6 +12,7 @@ public:
 
     void Clear() override;
     void AddItem(std::string_view name) override;
+    void AddItems(const CBiographyList& list) override;
 
 private:
     QListWidget& list_;

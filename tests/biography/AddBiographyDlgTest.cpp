@@ -162,6 +162,11 @@ private Q_SLOTS:
             << false << QStringLiteral("AC=DC") << QStringLiteral("U1")
             << QByteArray("Artist AC=DC can't be stored in Sleevescribe.ini!") << name
             << QByteArray();
+        // Stored, it would be a reference for "Bj?rk".
+        QTest::newRow("name holding a character the code page lacks")
+            << false << QStringLiteral("Björk") << QStringLiteral("U1")
+            << QByteArray("Artist Bj?rk can't be stored in Sleevescribe.ini!") << name
+            << QByteArray();
         QTest::newRow("url of blanks and tabs")
             << false << QStringLiteral("Bob") << QStringLiteral("  \t \t ")
             << QByteArray("Field 'URL' is empty") << url << QByteArray();

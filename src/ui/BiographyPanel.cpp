@@ -1,7 +1,7 @@
 #include "ui/BiographyPanel.h"
 
 #include "release/ControlIds.h"
-#include "ui/CAddBiographyDlg.h"
+#include "ui/AddBiographyDlg.h"
 
 #include <QClipboard>
 #include <QEvent>

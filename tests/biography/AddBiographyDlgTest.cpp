@@ -1,6 +1,7 @@
+#include "ui/AddBiographyDlg.h"
+
 #include "FormTestSupport.h"
 #include "SettingsFolder.h"
-#include "ui/CAddBiographyDlg.h"
 #include "ui/CoreText.h"
 
 #include <functional>

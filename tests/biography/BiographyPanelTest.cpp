@@ -2,7 +2,7 @@
 
 #include "FormTestSupport.h"
 #include "settings/BiographyList.h"
-#include "ui/CAddBiographyDlg.h"
+#include "ui/AddBiographyDlg.h"
 #include "ui/ReleaseFormDlg.h"
 
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "ui/CAddBiographyDlg.h"
+#include "ui/AddBiographyDlg.h"
 
 #include "ui/CoreText.h"
 #include "ui/DialogTemplate.h"

@@ -121,13 +121,11 @@ public:
         }
         at_ = line.next;
         line.textBegin = SkipBlanks(ini_, line.begin, line.end);
-        line.kind = LineKind::MaybeKey;
-        if (line.textBegin < line.end) {
-            if (ini_[line.textBegin] == '[') {
-                line.kind = LineKind::Section;
-            } else if (ini_[line.textBegin] == ';') {
-                line.kind = LineKind::Other;
-            }
+        line.kind = LineKind::Other;
+        if (line.textBegin < line.end && ini_[line.textBegin] == '[') {
+            line.kind = LineKind::Section;
+        } else if (line.textBegin < line.end && ini_[line.textBegin] != ';') {
+            line.kind = LineKind::MaybeKey;
         }
         return true;
     }
@@ -140,7 +138,8 @@ private:
 std::string_view SectionName(std::string_view ini, const Line& line)
 {
     const std::size_t open = line.textBegin + 1;
-    const void* close = std::memchr(ini.data() + open, ']', line.end - open);
+    const void* close =
+        open < line.end ? std::memchr(ini.data() + open, ']', line.end - open) : nullptr;
     const std::size_t nameEnd =
         close != nullptr ? static_cast<std::size_t>(static_cast<const char*>(close) - ini.data())
                          : line.end;
@@ -162,7 +161,7 @@ struct KeyLine
 
 std::optional<KeyLine> ParseKeyLine(std::string_view ini, const Line& line)
 {
-    if (line.kind != LineKind::MaybeKey || line.textBegin == line.end) {
+    if (line.kind != LineKind::MaybeKey) {
         return std::nullopt;
     }
     const void* equals = std::memchr(ini.data() + line.textBegin, '=', line.end - line.textBegin);
@@ -306,6 +305,9 @@ std::optional<std::string> IniSetValue(std::string_view ini, std::string_view se
         });
 
     std::string result;
+    if (existing && existing->Value(ini) == value) {
+        return std::string(ini);
+    }
     if (existing) {
         result.reserve(ini.size() + encoded.size());
         result.append(ini.substr(0, existing->valueBegin))

@@ -32,8 +32,9 @@
 // - When IniSetValue(ini, s, k, v) gives a file f: IniFindValue(f, s, k) == v; the first section
 //   named s in f has the key lines it had in ini, in the same order, with a line for k added last
 //   if it had none; every other section and every other key reads as it did.
-// - f is ini with one span replaced (the old value of an existing key) or one run of bytes
-//   inserted (a new key line, or a new section at the end); every other byte is kept.
+// - f is ini with one span replaced (the old value of an existing key, within its line) or one
+//   run of bytes inserted (a new key line, or a new section at the end); every other byte is kept.
+//   When the key already reads as v, f is ini.
 // - IniSetValue refuses exactly what the Can* functions below refuse.
 
 struct IniKeyValue
@@ -65,8 +66,9 @@ bool IniCanHoldKey(std::string_view key);
 bool IniCanHoldValue(std::string_view value);
 
 // The file with the key of the section set to the value, or nothing when the section, key or
-// value cannot be held as given. An existing key keeps its line, spelling and surrounding blanks,
-// and only the text of its value changes; a new key line "key=value" CR LF goes right after the
+// value cannot be held as given. An existing key that already reads as the value leaves the file
+// as it is; otherwise it keeps its line, spelling and surrounding blanks, and only the text of its
+// value changes; a new key line "key=value" CR LF goes right after the
 // last key line of the section (or after its section line); a missing section is appended as
 // "[section]" CR LF "key=value" CR LF, after a CR LF when the file lacks a final line end. A value
 // with blanks at either end, or that would otherwise lose a pair of quotes when read, is written

@@ -1,6 +1,7 @@
 #include "settings/SettingsFile.h"
 
 #include "io/FileCommit.h"
+#include "io/Windows1251.h"
 #include "settings/IniStore.h"
 
 #include <algorithm>
@@ -12,14 +13,17 @@
 
 namespace {
 
+constexpr std::size_t kReadChunk = std::size_t{64} * 1024;
+
 struct FileCloser
 {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
+// The system's words, which follow the locale, in the core's code page.
 std::string ErrnoText(int error)
 {
-    return std::generic_category().message(error);
+    return EncodeWindows1251(std::generic_category().message(error)).bytes;
 }
 
 // The whole file, or nothing with the reason in `failure`.
@@ -37,7 +41,7 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std:
     std::size_t used = 0;
     for (;;) {
         if (used == bytes.size()) {
-            bytes.resize(std::max<std::size_t>(bytes.size() * 2, 64 * 1024));
+            bytes.resize(std::max(bytes.size() * 2, kReadChunk));
         }
         const std::size_t read =
             std::fread(bytes.data() + used, 1, bytes.size() - used, file.get());
@@ -118,6 +122,9 @@ bool CSettingsFile::WriteKey(std::string_view key, std::string_view value)
     }
     // The store refuses only what RefusalReason has named, so the edit is there.
     const std::optional<std::string> edited = IniSetValue(*bytes, section, key, value);
+    if (*edited == *bytes) {
+        return true;
+    }
     if (const std::optional<std::string> reason = CommitFile(path, *edited)) {
         writeError_ = *reason;
         return false;

@@ -164,6 +164,7 @@ TEST(LinkArtistNamesRuleTest, RandomListsAndTextsFollowTheRule)
 TEST(LinkArtistNamesRuleTest, AThousandsLongListFollowsTheRule)
 {
     std::vector<BiographyRef> refs;
+    refs.reserve(20001);
     for (int i = 0; i < 20000; ++i) {
         refs.push_back(
             {"Artist " + std::to_string(i * 7 % 20000), "http://x/" + std::to_string(i)});

@@ -1,7 +1,7 @@
 #include "io/FileCommit.h"
 
 #include "support/CaseName.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <functional>
@@ -129,40 +129,43 @@ TEST_P(FileCommitFailureTest, ReportsWhyAndLeavesEverythingAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(
     Places, FileCommitFailureTest,
-    testing::Values(
-        FailureCase{"MissingFolder",
-                    [](const TempFolder& folder) { return folder.Path() / "gone" / "post.txt"; },
-                    "No such file or directory"},
-        FailureCase{
-            "ParentIsARegularFile",
-            [](const TempFolder& folder) { return folder.Write("plain", "keep") / "post.txt"; },
-            "Not a directory"},
-        FailureCase{"DirectoryInPlaceOfTheFile",
-                    [](const TempFolder& folder) {
-                        fs::create_directory(folder.Path() / "Sleevescribe.ini");
-                        WriteBytes(folder.Path() / "Sleevescribe.ini" / "inside", "keep");
-                        return folder.Path() / "Sleevescribe.ini";
-                    },
-                    "Is a directory"},
-        // The temporary file's name is the file's own with a suffix, and then too long.
-        FailureCase{"NameTooLongForTheTemporaryFile",
-                    [](const TempFolder& folder) {
-                        return folder.Write(std::string(250, 'n'), "old bytes");
-                    },
-                    "File name too long"},
-        FailureCase{"ReadOnlyFile",
-                    [](const TempFolder& folder) {
-                        const fs::path path = folder.Write("Sleevescribe.ini", "old bytes");
-                        fs::permissions(path, fs::perms(0444));
-                        return path;
-                    },
-                    "Permission denied", true},
-        FailureCase{"ReadOnlyFolder",
-                    [](const TempFolder& folder) {
-                        fs::create_directory(folder.Path() / "locked");
-                        return folder.Write("locked/Sleevescribe.ini", "old bytes");
-                    },
-                    "Permission denied", true}),
+    testing::Values(FailureCase{"MissingFolder",
+                                [](const TempFolder& folder) {
+                                    return folder.Path() / "gone" / "post.txt";
+                                },
+                                "No such file or directory"},
+                    FailureCase{"ParentIsARegularFile",
+                                [](const TempFolder& folder) {
+                                    return folder.Write("plain", "keep") / "post.txt";
+                                },
+                                "Not a directory"},
+                    FailureCase{"DirectoryInPlaceOfTheFile",
+                                [](const TempFolder& folder) {
+                                    fs::create_directory(folder.Path() / "Sleevescribe.ini");
+                                    WriteBytes(folder.Path() / "Sleevescribe.ini" / "inside",
+                                               "keep");
+                                    return folder.Path() / "Sleevescribe.ini";
+                                },
+                                "Is a directory"},
+                    // The temporary file's name is the file's own with a suffix, and then too long.
+                    FailureCase{"NameTooLongForTheTemporaryFile",
+                                [](const TempFolder& folder) {
+                                    return folder.Write(std::string(250, 'n'), "old bytes");
+                                },
+                                "File name too long"},
+                    FailureCase{"ReadOnlyFile",
+                                [](const TempFolder& folder) {
+                                    fs::path path = folder.Write("Sleevescribe.ini", "old bytes");
+                                    fs::permissions(path, fs::perms(0444));
+                                    return path;
+                                },
+                                "Permission denied", true},
+                    FailureCase{"ReadOnlyFolder",
+                                [](const TempFolder& folder) {
+                                    fs::create_directory(folder.Path() / "locked");
+                                    return folder.Write("locked/Sleevescribe.ini", "old bytes");
+                                },
+                                "Permission denied", true}),
     CaseName());
 
 } // namespace

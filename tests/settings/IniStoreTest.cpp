@@ -229,6 +229,10 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"LfLineEndsKept", "[S]\nK=1\n; c\n", "S", "K", "2", "[S]\nK=2\n; c\n"},
         WriteCase{"CrLineEndsKept", "[S]\rK=1\r; c\r", "S", "K", "2", "[S]\rK=2\r; c\r"},
         WriteCase{"LastLineWithoutEnd", "[S]\r\nK=1", "S", "K", "2", "[S]\r\nK=2"},
+        WriteCase{"SameValueLeavesTheFile", "[S]\r\nK = 'x'  \r\nL=\"\"\r\n", "S", "K", "x",
+                  "[S]\r\nK = 'x'  \r\nL=\"\"\r\n"},
+        WriteCase{"SameEmptyValueLeavesTheFile", "[S]\r\nL=\"\"\r\n", "S", "l", "",
+                  "[S]\r\nL=\"\"\r\n"},
         WriteCase{
             "EveryOtherByteKept",
             "; Sleevescribe\r\n\r\n[XXBB]\n\tTitleBeg=[b]\r\nUnknown=x\r\n\r\n[UCOZ]\r", "XXBB",
@@ -369,7 +373,7 @@ TEST(IniPropertyTest, RandomFilesReadBackEveryWriteAndKeepEverythingElse)
 
 TEST(IniLargeFileTest, ReadsAndWritesA100MegabyteFile)
 {
-    constexpr std::size_t kSize = 100 * 1024 * 1024;
+    constexpr std::size_t kSize = std::size_t{100} * 1024 * 1024;
     std::string ini = "[Personnel]\r\n";
     const std::string line = "Some_Artist_Name=http://example.org/artists/some-artist-name\r\n";
     while (ini.size() + line.size() < kSize) {
@@ -388,11 +392,10 @@ TEST(IniLargeFileTest, ReadsAndWritesA100MegabyteFile)
 
 TEST(IniLargeFileTest, ReadsOneLineOfTenMegabytes)
 {
-    const std::string value(10 * 1024 * 1024, 'x');
+    const std::string value(std::size_t{10} * 1024 * 1024, 'x');
     const std::string ini = "[S]\r\nK=" + value;
     EXPECT_EQ(IniFindValue(ini, "S", "K")->size(), value.size());
-    EXPECT_EQ(Strings(IniListKeys(std::string(10 * 1024 * 1024, '='), "")),
-              std::vector<std::string>{});
+    EXPECT_EQ(Strings(IniListKeys(std::string(value.size(), '='), "")), std::vector<std::string>{});
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "settings/SettingsFile.h"
 
-#include "RecordedMessages.h"
+#include "support/RecordedMessages.h"
 #include "support/CaseName.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -133,7 +134,7 @@ TEST_F(SettingsFileTest, AnUnreadableFileReadsEmpty)
 
 TEST_F(SettingsFileTest, ListKeysNamesItsSectionAndLeavesTheCurrentOne)
 {
-    Use(ReadTestData("Sleevescribe.ini"));
+    Use(ReadTestData("settings/Sleevescribe.ini"));
     settings_.SetSection("UCOZ");
     EXPECT_EQ(settings_.ListKeys("Personnel"),
               (std::vector<std::string>{"Ann_Smith", "Miles_Davis",
@@ -193,11 +194,11 @@ TEST_P(WriteKeyGoldenTest, ChangesOnlyTheOneLine)
     const TempFolder folder;
     CSettingsFile settings;
     ASSERT_TRUE(
-        settings.SetPath(folder.Write("Sleevescribe.ini", ReadTestData("Sleevescribe.ini"))));
+        settings.SetPath(folder.Write("Sleevescribe.ini", ReadTestData("settings/Sleevescribe.ini"))));
     settings.SetSection(c.section);
     ASSERT_TRUE(settings.WriteKey(c.key, c.value)) << settings.WriteError();
     EXPECT_EQ(settings.WriteError(), "");
-    EXPECT_EQ(ReadBytes(settings.path), ReadTestData(c.expected));
+    EXPECT_EQ(ReadBytes(settings.path), ReadTestData("settings/" + std::string(c.expected)));
     EXPECT_EQ(settings.ReadKey(c.key), c.value);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"Sleevescribe.ini"});
 }
@@ -221,6 +222,23 @@ TEST_F(SettingsFileTest, WriteKeyCreatesAMissingSectionAndKeepsTheWholeUrl)
               "; no references yet\r\n[XXBB]\r\nTitleBeg=[b]\r\n[Personnel]\r\nAnn_Smith=" + url +
                   "\r\n");
     EXPECT_EQ(settings_.ReadSection("Personnel", 255), (std::vector<IniEntry>{{"Ann_Smith", url}}));
+}
+
+TEST_F(SettingsFileTest, WriteKeyOfTheValueAlreadyThereRewritesNothing)
+{
+    Use("[Personnel]\r\nAnn = \"U1\"\r\n");
+    fs::permissions(path_, fs::perms(0444));
+    const auto inode = [this] {
+        struct stat status
+        {};
+        EXPECT_EQ(::stat(path_.c_str(), &status), 0);
+        return status.st_ino;
+    };
+    const auto before = inode();
+    settings_.SetSection("Personnel");
+    EXPECT_TRUE(settings_.WriteKey("ann", "U1"));
+    EXPECT_EQ(inode(), before);
+    EXPECT_EQ(ReadBytes(path_), "[Personnel]\r\nAnn = \"U1\"\r\n");
 }
 
 TEST_F(SettingsFileTest, WriteKeyCreatesNoMissingFile)
@@ -303,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "File name too long"},
                     WriteFailureCase{"ReadOnlyFile",
                                      [](const TempFolder& folder) {
-                                         const fs::path path =
+                                         fs::path path =
                                              folder.Write("Sleevescribe.ini", kPersonnel);
                                          fs::permissions(path, fs::perms(0444));
                                          return path;

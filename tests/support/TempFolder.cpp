@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <fstream>
@@ -34,7 +34,7 @@ TempFolder::~TempFolder()
 
 fs::path TempFolder::Write(std::string_view name, std::string_view bytes) const
 {
-    const fs::path path = path_ / name;
+    fs::path path = path_ / name;
     WriteBytes(path, bytes);
     return path;
 }
@@ -70,7 +70,7 @@ void WriteBytes(const fs::path& path, std::string_view bytes)
 
 std::string ReadTestData(std::string_view name)
 {
-    return ReadBytes(fs::path(SLEEVESCRIBE_TEST_DATA) / "settings" / name);
+    return ReadBytes(fs::path(SLEEVESCRIBE_TEST_DATA) / name);
 }
 
 fs::perms ModeOf(const fs::path& path)

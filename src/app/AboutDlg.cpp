@@ -1,0 +1,20 @@
+#include "app/AboutDlg.h"
+
+#include "ui/DialogBuilder.h"
+#include "ui/ProgramResources.h"
+
+#include <QPushButton>
+
+namespace {
+
+constexpr int kOkButton = 1;
+
+} // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
+{
+    const DialogControls controls = BuildDialog(*this, LoadDialogTemplate(kTemplateId));
+    setWindowIcon(LoadIconResource(kProgramIconId));
+    SetDefaultCommand(controls, kOkButton);
+    connect(&controls.Get<QPushButton>(kOkButton), &QPushButton::clicked, this, &QDialog::accept);
+}

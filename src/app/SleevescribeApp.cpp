@@ -1,0 +1,30 @@
+#include "app/SleevescribeApp.h"
+
+#include "app/AboutDlg.h"
+#include "app/GlobalBiographyList.h"
+#include "ui/ProgramResources.h"
+#include "ui/QtFormPrompts.h"
+#include "ui/ReleaseFormDlg.h"
+
+CBiographyList* g_biographyList = nullptr;
+
+CSleevescribeApp::CSleevescribeApp(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Sleevescribe"));
+    setDesktopFileName(QStringLiteral("sleevescribe"));
+    setWindowIcon(LoadIconResource(kProgramIconId));
+    // A message box at start is the only window for a moment; closing it must not end the run.
+    setQuitOnLastWindowClosed(false);
+}
+
+bool CSleevescribeApp::InitInstance()
+{
+    QtFormPrompts prompts;
+    CReleaseFormDlg form(*g_biographyList, prompts);
+    connect(&form, &CReleaseFormDlg::aboutRequested, &form, [&form] {
+        CAboutDlg about(&form);
+        about.exec();
+    });
+    form.exec();
+    return false;
+}

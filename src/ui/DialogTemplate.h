@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+enum class ControlKind
+{
+    Edit,
+    MultiLineEdit,
+    PushButton,
+    Label,
+    GroupBox,
+    RadioButton,
+    CheckBox,
+    ListBox,
+    Icon,
+};
+
+// The control styles a template may carry, named in the template as the dialog manager names them.
+enum class ControlStyle
+{
+    TabStop,
+    Hidden,
+    Border,
+    DefaultButton,
+    VerticalScroll,
+    AutoVerticalScroll,
+    AutoHorizontalScroll,
+    Sort,
+    Notify,
+    NoIntegralHeight,
+    RightAligned,
+    NoPrefix,
+};
+
+enum class WindowStyle
+{
+    Popup,
+    Caption,
+    SystemMenu,
+    ModalFrame,
+    Visible,
+    AppWindow,
+};
+
+template <typename Style> class StyleSet
+{
+public:
+    void Add(Style style) { bits_ |= Bit(style); }
+    bool Has(Style style) const { return (bits_ & Bit(style)) != 0; }
+
+private:
+    static std::uint32_t Bit(Style style) { return 1U << static_cast<unsigned>(style); }
+
+    std::uint32_t bits_ = 0;
+};
+
+// One control; position and size are in dialog units of the template's font.
+struct ControlTemplate
+{
+    static constexpr int kNoId = -1;
+
+    ControlKind kind = ControlKind::Label;
+    int id = kNoId;
+    QString name; // the widget's object name without its class
+    QString text; // for an icon, the number of its icon resource
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    StyleSet<ControlStyle> styles;
+};
+
+struct DialogTemplate
+{
+    int id = 0;
+    QString caption;
+    QString fontFamily;
+    int fontPointSize = 0;
+    int width = 0;
+    int height = 0;
+    StyleSet<WindowStyle> styles;
+    std::vector<ControlTemplate> controls; // template order, which is also the Tab order
+};
+
+// Reads one template from its JSON text. Throws std::runtime_error naming what is wrong: an
+// unknown kind or style, a missing or mistyped member, or two controls with one identifier.
+DialogTemplate ParseDialogTemplate(const QByteArray& json);
+
+// The template with this number from the program's resources.
+DialogTemplate LoadDialogTemplate(int id);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "io/UserMessages.h"
+
+#include <filesystem>
+#include <optional>
+
+// The modal questions and messages of the release form, so that tests answer them in memory.
+class FormPrompts : public UserMessages
+{
+public:
+    // The file the user chose to save a post into, or nothing when the dialog was cancelled.
+    virtual std::optional<std::filesystem::path> AskSavePath() = 0;
+};

@@ -1,0 +1,43 @@
+#include "ui/QtFormPrompts.h"
+
+#include "ui/CoreText.h"
+
+#include <QApplication>
+#include <QFile>
+
+std::unique_ptr<QFileDialog> MakeSaveFileDialog(QWidget* owner)
+{
+    auto dialog = std::make_unique<QFileDialog>(owner);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(QStringLiteral("Text Files (*.txt)"));
+    // Qt adds a default suffix only when one is set; the desktop's own dialogs may not add it at
+    // all, and the question before replacing a file must be about the name with its suffix.
+    dialog->setDefaultSuffix(QStringLiteral("txt"));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+    return dialog;
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const QString& text)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Sleevescribe"),
+                                             text, QMessageBox::Ok, owner);
+    // A path or a typed text may look like markup; it is shown as it stands.
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
+std::optional<std::filesystem::path> QtFormPrompts::AskSavePath()
+{
+    const auto dialog = MakeSaveFileDialog(QApplication::activeWindow());
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(QFile::encodeName(dialog->selectedFiles().first()).toStdString());
+}
+
+void QtFormPrompts::ShowMessage(std::string_view text)
+{
+    MakeMessageBox(QApplication::activeWindow(), FromCoreText(text))->exec();
+}

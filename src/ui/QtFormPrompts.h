@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/FormPrompts.h"
+
+#include <memory>
+#include <QFileDialog>
+#include <QMessageBox>
+
+// The form's prompts as modal Qt dialogs, owned by the window that is active when they open.
+class QtFormPrompts final : public FormPrompts
+{
+public:
+    std::optional<std::filesystem::path> AskSavePath() override;
+    void ShowMessage(std::string_view text) override;
+};
+
+// The save-file dialog of a Save, set up and not yet run: save mode, one filter for text files,
+// the suffix "txt" added to a name typed without one, a question before a file is replaced.
+std::unique_ptr<QFileDialog> MakeSaveFileDialog(QWidget* owner);
+
+// A message of the program: the warning icon, a single OK button, the program's name as title.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const QString& text);

@@ -1,0 +1,168 @@
+#include "ui/ReleaseFormDlg.h"
+
+#include "release/FieldCapture.h"
+#include "release/ReleaseFields.h"
+#include "settings/SettingsFile.h"
+#include "ui/CoreText.h"
+#include "ui/DialogTextEdit.h"
+#include "ui/FocusLossWatch.h"
+#include "ui/ProgramResources.h"
+#include "ui/TextBoxLines.h"
+
+#include <array>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr std::array<ControlId, 3> kEmphasisChecks = {
+    ControlId::EmphasizeReviewCheck,
+    ControlId::EmphasizeTrackListCheck,
+    ControlId::EmphasizePersonnelCheck,
+};
+
+} // namespace
+
+CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& prompts)
+    : prompts_(prompts), biographyList_(biographyList),
+      controls_(BuildDialog(*this, LoadDialogTemplate(kTemplateId))),
+      exportHost_(controls_, prompts_),
+      biographyPanel_(controls_, biographyList_, programDirectory_, prompts_)
+{
+    BindFieldCapture();
+    BindCommands();
+    OnInitDialog();
+}
+
+void CReleaseFormDlg::OnInitDialog()
+{
+    AddAboutCommand();
+    setWindowIcon(LoadIconResource(kProgramIconId));
+    SetDefaultCommand(controls_, kDefaultCommandButton);
+    for (const SingleLineField& field : kSingleLineFields) {
+        if (field.inputLimit > 0) {
+            Control<QLineEdit>(field.control).setMaxLength(field.inputLimit);
+        }
+    }
+    record_.Clear();
+    Control<QLineEdit>(ControlId::LinkTextEdit)
+        .setText(FromCoreText(ExportOptions::DefaultLinkText()));
+    for (const ControlId check : kEmphasisChecks) {
+        Control<QCheckBox>(check).setChecked(true);
+    }
+    firstTracklistFlag_ = 1;
+    firstPersonnelFlag_ = 0;
+    horizontallyFlag_ = 1;
+    verticallyFlag_ = 0;
+    UpdateRadioPairs();
+    programDirectory_ = GetProgramDirectory();
+    biographyPanel_.Reload();
+    Control<QCheckBox>(ControlId::AutolinkCheck).setChecked(true);
+    if (controls_.firstTabStop != nullptr) {
+        controls_.firstTabStop->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void CReleaseFormDlg::BindFieldCapture()
+{
+    for (const SingleLineField& field : kSingleLineFields) {
+        auto& edit = Control<QLineEdit>(field.control);
+        WatchFocusLoss(edit, [this, &edit, slot = field.slot] {
+            CaptureField(record_.*slot, ToCoreText(edit.text()));
+        });
+    }
+    for (const MultiLineField& field : kMultiLineFields) {
+        auto& box = Control<DialogTextEdit>(field.control);
+        WatchFocusLoss(box, [this, &box, slots = field.slots] {
+            CaptureLines(TextBoxLines(box), slots(record_));
+        });
+    }
+}
+
+void CReleaseFormDlg::BindCommands()
+{
+    connect(&controls_.Get<QPushButton>(kSaveLanternSquareButton), &QPushButton::clicked, this,
+            &CReleaseFormDlg::OnOK);
+    connect(&controls_.Get<QPushButton>(kSaveCorvidHallButton), &QPushButton::clicked, this,
+            &CReleaseFormDlg::OnSaveCorvidHall);
+    connect(&controls_.Get<QPushButton>(kExitButton), &QPushButton::clicked, this,
+            &QDialog::reject);
+
+    struct RadioBinding
+    {
+        ControlId radio;
+        int* flag;
+        int* partnerFlag;
+    };
+    const std::array<RadioBinding, 4> radios = {{
+        {ControlId::FirstTracklistRadio, &firstTracklistFlag_, &firstPersonnelFlag_},
+        {ControlId::FirstPersonnelRadio, &firstPersonnelFlag_, &firstTracklistFlag_},
+        {ControlId::HorizontallyRadio, &horizontallyFlag_, &verticallyFlag_},
+        {ControlId::VerticallyRadio, &verticallyFlag_, &horizontallyFlag_},
+    }};
+    for (const RadioBinding& binding : radios) {
+        connect(&Control<QRadioButton>(binding.radio), &QRadioButton::clicked, this,
+                [this, binding] { OnRadioClicked(*binding.flag, *binding.partnerFlag); });
+    }
+}
+
+// Windows puts this command on the system menu; a Qt window has no system menu of its own to
+// extend, so the form's context menu holds it.
+void CReleaseFormDlg::AddAboutCommand()
+{
+    const QString text = LoadResourceString(kAboutCommandStringId);
+    if (text.isEmpty()) {
+        return;
+    }
+    aboutAction_ = new QAction(text, this);
+    aboutAction_->setObjectName(QStringLiteral("aboutAction"));
+    connect(aboutAction_, &QAction::triggered, this, &CReleaseFormDlg::aboutRequested);
+}
+
+void CReleaseFormDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (aboutAction_ == nullptr) {
+        QDialog::contextMenuEvent(event);
+        return;
+    }
+    QMenu menu(this);
+    menu.addAction(aboutAction_);
+    menu.exec(event->globalPos());
+}
+
+void CReleaseFormDlg::OnOK()
+{
+    RunExport(Site::LanternSquare, record_, programDirectory_, biographyList_, exportHost_);
+}
+
+void CReleaseFormDlg::OnSaveCorvidHall()
+{
+    RunExport(Site::CorvidHall, record_, programDirectory_, biographyList_, exportHost_);
+}
+
+// Both flags of a pair always differ, so a click on either radio swaps the pair.
+void CReleaseFormDlg::OnRadioClicked(int& flag, int& partnerFlag)
+{
+    if (flag != 0) {
+        flag = 0;
+        partnerFlag = 1;
+    } else {
+        flag = 1;
+        partnerFlag = 0;
+    }
+    UpdateRadioPairs();
+}
+
+void CReleaseFormDlg::UpdateRadioPairs()
+{
+    const bool trackListFirst = firstTracklistFlag_ != 0;
+    Control<QRadioButton>(ControlId::FirstTracklistRadio).setChecked(trackListFirst);
+    Control<QRadioButton>(ControlId::FirstPersonnelRadio).setChecked(!trackListFirst);
+    const bool horizontally = horizontallyFlag_ != 0;
+    Control<QRadioButton>(ControlId::HorizontallyRadio).setChecked(horizontally);
+    Control<QRadioButton>(ControlId::VerticallyRadio).setChecked(!horizontally);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "post/ExportCommand.h"
+#include "release/ReleaseRecord.h"
+#include "ui/BiographyPanel.h"
+#include "ui/DialogBuilder.h"
+#include "ui/FormExportHost.h"
+#include "ui/FormPrompts.h"
+
+#include <filesystem>
+#include <QAction>
+#include <QDialog>
+
+class CBiographyList;
+
+// The release form: the program's one main window, made from dialog template 102. It owns the
+// release record, which field capture fills as the user leaves each field, and runs the two Saves.
+class CReleaseFormDlg final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kTemplateId = 102;
+    static constexpr int kSaveLanternSquareButton = 1;
+    static constexpr int kExitButton = 2;
+    static constexpr int kDefaultCommandButton = 3;
+    static constexpr int kSaveCorvidHallButton = 4;
+
+    // Runs the start sequence: the message of a missing settings file shows before the form does.
+    CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& prompts);
+
+    const ReleaseRecord& record() const { return record_; }
+    const std::filesystem::path& programDirectory() const { return programDirectory_; }
+    const DialogControls& controls() const { return controls_; }
+    BiographyPanel& biographyPanel() { return biographyPanel_; }
+
+Q_SIGNALS:
+    // The About command of the form's context menu; the application opens the About box.
+    void aboutRequested();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void OnInitDialog();
+    void BindFieldCapture();
+    void BindCommands();
+    void AddAboutCommand();
+
+    void OnOK();
+    void OnSaveCorvidHall();
+    void OnRadioClicked(int& flag, int& partnerFlag);
+    void UpdateRadioPairs();
+
+    template <typename Widget> Widget& Control(ControlId id) const
+    {
+        return controls_.Get<Widget>(static_cast<int>(id));
+    }
+
+    FormPrompts& prompts_;
+    CBiographyList& biographyList_;
+    DialogControls controls_;
+    std::filesystem::path programDirectory_;
+    ReleaseRecord record_;
+    int firstTracklistFlag_ = 0;
+    int firstPersonnelFlag_ = 0;
+    int horizontallyFlag_ = 0;
+    int verticallyFlag_ = 0;
+    FormExportHost exportHost_;
+    BiographyPanel biographyPanel_;
+    QAction* aboutAction_ = nullptr;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/FormPrompts.h"
+
+#include <filesystem>
+#include <optional>
+#include <QDir>
+#include <QJsonObject>
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+// Answers the form's prompts in memory and remembers what it was asked.
+class RecordingPrompts final : public FormPrompts
+{
+public:
+    std::optional<std::filesystem::path> AskSavePath() override;
+    void ShowMessage(std::string_view text) override;
+
+    // What the next save-file question returns; nothing means the user cancelled.
+    std::optional<std::filesystem::path> savePath;
+
+    int saveQuestions = 0;
+    std::vector<std::string> messages; // Windows-1251, in the order shown
+    // Whether some window of the program was visible as each message was shown.
+    std::vector<bool> windowVisibleAtMessage;
+    // The widget that had the keyboard focus as each message was shown.
+    std::vector<QWidget*> focusAtMessage;
+};
+
+// A fresh temporary folder made the working directory for the object's lifetime, so that the form
+// takes it as its program directory.
+class WorkingFolder
+{
+public:
+    WorkingFolder();
+    ~WorkingFolder();
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+    // Copies a settings file into the folder as Sleevescribe.ini.
+    void AddSettingsFile(const QString& path) const;
+    std::filesystem::path Path(const QString& fileName) const;
+
+private:
+    QString previous_;
+    QTemporaryDir folder_;
+};
+
+class CReleaseFormDlg;
+
+// A file of tests/gui/data.
+QString TestDataPath(const QString& fileName);
+
+// Types `text` into `widget` key by key, as a keyboard would: characters outside ASCII arrive as
+// key events carrying their text, and a line break as Ctrl+Enter.
+void TypeText(QWidget& widget, const QString& text);
+
+// Enters a release file of the command-line renderer into the form as a user would: each field
+// clicked into and typed, each array element one line, each option clicked to its state. Throws
+// std::invalid_argument for a member the form has no control for.
+void EnterReleaseFile(const CReleaseFormDlg& form, const QJsonObject& release);
+
+// The bytes of a file, or nothing when it does not exist.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);

@@ -1,0 +1,67 @@
+#include "ui/CoreText.h"
+#include "ui/QtFormPrompts.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+class PromptsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void saveFileDialogAsksForATextFileToWrite();
+    void messageBoxIsAWarningWithOneOkButton();
+    void textCrossesToTheCoreAsWindows1251_data();
+    void textCrossesToTheCoreAsWindows1251();
+};
+
+void PromptsTest::saveFileDialogAsksForATextFileToWrite()
+{
+    const auto dialog = MakeSaveFileDialog(nullptr);
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
+    QCOMPARE(dialog->nameFilters(), QStringList({QStringLiteral("Text Files (*.txt)")}));
+    QCOMPARE(dialog->defaultSuffix(), QStringLiteral("txt"));
+    QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    QVERIFY(dialog->selectedFiles().isEmpty() ||
+            QFileInfo(dialog->selectedFiles().first()).isDir());
+}
+
+void PromptsTest::messageBoxIsAWarningWithOneOkButton()
+{
+    const auto box = MakeMessageBox(nullptr, QStringLiteral("<b>The File a&b.txt</b>"));
+    QCOMPARE(box->windowTitle(), QStringLiteral("Sleevescribe"));
+    QCOMPARE(box->icon(), QMessageBox::Warning);
+    QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box->buttons().size(), 1);
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    QCOMPARE(box->text(), QStringLiteral("<b>The File a&b.txt</b>"));
+}
+
+void PromptsTest::textCrossesToTheCoreAsWindows1251_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("back");
+    QTest::newRow("Latin") << QStringLiteral("Abc 1") << QByteArray("Abc 1")
+                           << QStringLiteral("Abc 1");
+    QTest::newRow("Cyrillic") << QStringLiteral("Ёж") << QByteArray("\xA8\xE6")
+                              << QStringLiteral("Ёж");
+    QTest::newRow("no-break space, euro and dash")
+        << QStringLiteral("\u00A0€—") << QByteArray("\xA0\x88\x97") << QStringLiteral("\u00A0€—");
+    QTest::newRow("no Windows-1251 form")
+        << QStringLiteral("a日b😀c") << QByteArray("a?b?c") << QStringLiteral("a?b?c");
+}
+
+void PromptsTest::textCrossesToTheCoreAsWindows1251()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, back);
+    const std::string core = ToCoreText(text);
+    QCOMPARE(QByteArray::fromStdString(core), bytes);
+    QCOMPARE(FromCoreText(core), back);
+}
+
+QTEST_MAIN(PromptsTest)
+#include "PromptsTest.moc"

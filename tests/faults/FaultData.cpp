@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 std::string ShippedSettings()
 {
-    return ReadTestData("Sleevescribe.ini");
+    return ReadTestData("settings/Sleevescribe.ini");
 }
 
 std::string OtherReferences(int count)

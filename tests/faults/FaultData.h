@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -70,12 +70,13 @@ bool CBiographyReferenceAdder::Open(const std::filesystem::path& programDirector
     return LoadBiographyRefs(settings_, references_);
 }
 
-AddReferenceOutcome CBiographyReferenceAdder::Add(std::string_view nameText,
+AddReferenceOutcome CBiographyReferenceAdder::Add(const Windows1251Text& nameText,
                                                   std::string_view urlText)
 {
-    const std::string_view name = Trim(nameText).substr(0, kMaxName);
+    const std::string_view name = Trim(nameText.bytes).substr(0, kMaxName);
     const std::string key = NameToKey(name);
-    if (AddReferenceOutcome refusal = TestName(name, key); !refusal.message.empty()) {
+    if (AddReferenceOutcome refusal = TestName(name, key, nameText.replaced != 0);
+        !refusal.message.empty()) {
         return refusal;
     }
     const std::string_view url = TrimWhiteSpace(urlText);
@@ -105,8 +106,8 @@ bool CBiographyReferenceAdder::IsKnownKey(std::string_view key) const
     });
 }
 
-AddReferenceOutcome CBiographyReferenceAdder::TestName(std::string_view name,
-                                                       std::string_view key) const
+AddReferenceOutcome CBiographyReferenceAdder::TestName(std::string_view name, std::string_view key,
+                                                       bool charactersReplaced) const
 {
     if (name.empty()) {
         return Refusal(std::string(kEmptyName), ReferenceFocus::NameEdit);
@@ -114,8 +115,9 @@ AddReferenceOutcome CBiographyReferenceAdder::TestName(std::string_view name,
     if (IsKnownKey(key)) {
         return Refusal(FillIn(kKnownName, name), ReferenceFocus::NameEdit);
     }
-    // Written raw, such a key would read back as another name or as a section.
-    if (!IniCanHoldKey(key)) {
+    // Written raw, such a key would read back as another name or as a section; one with a '?'
+    // for a character it lost would link a name other than the one typed.
+    if (charactersReplaced || !IniCanHoldKey(key)) {
         return Refusal(FillIn(kUnstorableName, name), ReferenceFocus::NameEdit);
     }
     return {};

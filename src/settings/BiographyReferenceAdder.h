@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/UserMessages.h"
+#include "io/Windows1251.h"
 #include "settings/BiographyList.h"
 #include "settings/SettingsFile.h"
 
@@ -47,14 +48,16 @@ public:
     bool Open(const std::filesystem::path& programDirectory, UserMessages& messages);
 
     // Tests the typed name and URL and, when every test passes, writes the reference into
-    // "Personnel" and loads the keys again.
-    AddReferenceOutcome Add(std::string_view nameText, std::string_view urlText);
+    // "Personnel" and loads the keys again. A name with a replaced character is refused: the
+    // reference would be stored under its '?'.
+    AddReferenceOutcome Add(const Windows1251Text& nameText, std::string_view urlText);
 
 private:
     // Whether the key matches one at the last load or one in the file now.
     bool IsKnownKey(std::string_view key) const;
     // The first test the name fails, tested against the keys at the last load.
-    AddReferenceOutcome TestName(std::string_view name, std::string_view key) const;
+    AddReferenceOutcome TestName(std::string_view name, std::string_view key,
+                                 bool charactersReplaced) const;
 
     CSettingsFile settings_;
     CBiographyList references_;

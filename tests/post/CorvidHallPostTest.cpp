@@ -1,6 +1,6 @@
 #include "post/CorvidHallPost.h"
 
-#include "PostTestSupport.h"
+#include "support/PostTestSupport.h"
 #include "release/ReleaseValidation.h"
 #include "support/CaseName.h"
 

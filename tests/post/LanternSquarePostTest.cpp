@@ -1,7 +1,7 @@
 #include "post/LanternSquarePost.h"
 
 #include "post/CorvidHallPost.h"
-#include "PostTestSupport.h"
+#include "support/PostTestSupport.h"
 #include "release/ReleaseValidation.h"
 #include "settings/BiographyList.h"
 #include "support/CaseName.h"

@@ -1,7 +1,7 @@
 #include "io/FileCommit.h"
 
 #include "support/CaseName.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <functional>

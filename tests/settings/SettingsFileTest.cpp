@@ -326,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          fs::permissions(path, fs::perms(0444));
                                          return path;
                                      },
-                                     "Permission denied", true},
+                                     "Permission denied"},
                     WriteFailureCase{"ReadOnlyFolder",
                                      [](const TempFolder& folder) {
                                          fs::create_directory(folder.Path() / "locked");

@@ -105,12 +105,13 @@ protected:
         ASSERT_TRUE(outcome.Succeeded()) << outcome.errors;
         EXPECT_TRUE(SameBytes(FileBytes(file), last.newBytes));
         EXPECT_EQ(StrayNames(folder, expectedNames), std::vector<std::string>{});
-        std::printf("%d rounds, a whole save %lld ms: %d kept the old bytes, %d had the new ones "
-                    "when killed, %d finished first; %d left a temporary file, cleared by a later save\n",
-                    kRounds,
-                    static_cast<long long>(
-                        std::chrono::duration_cast<std::chrono::milliseconds>(wholeSave).count()),
-                    counts.keptOld, counts.tookNew, counts.finished, counts.strays);
+        std::printf(
+            "%d rounds, a whole save %lld ms: %d kept the old bytes, %d had the new ones "
+            "when killed, %d finished first; %d left a temporary file, cleared by a later save\n",
+            kRounds,
+            static_cast<long long>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(wholeSave).count()),
+            counts.keptOld, counts.tookNew, counts.finished, counts.strays);
         RecordProperty("rounds", kRounds);
         RecordProperty("keptOld", counts.keptOld);
         RecordProperty("tookNew", counts.tookNew);

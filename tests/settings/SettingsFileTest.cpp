@@ -1,7 +1,7 @@
 #include "settings/SettingsFile.h"
 
-#include "support/RecordedMessages.h"
 #include "support/CaseName.h"
+#include "support/RecordedMessages.h"
 #include "support/TempFolder.h"
 
 #include <functional>
@@ -193,8 +193,8 @@ TEST_P(WriteKeyGoldenTest, ChangesOnlyTheOneLine)
     const WriteCase& c = GetParam();
     const TempFolder folder;
     CSettingsFile settings;
-    ASSERT_TRUE(
-        settings.SetPath(folder.Write("Sleevescribe.ini", ReadTestData("settings/Sleevescribe.ini"))));
+    ASSERT_TRUE(settings.SetPath(
+        folder.Write("Sleevescribe.ini", ReadTestData("settings/Sleevescribe.ini"))));
     settings.SetSection(c.section);
     ASSERT_TRUE(settings.WriteKey(c.key, c.value)) << settings.WriteError();
     EXPECT_EQ(settings.WriteError(), "");

@@ -3,6 +3,7 @@
 #include "settings/SettingsFile.h"
 
 #include <algorithm>
+#include <array>
 
 TemplateSet ReadTemplateSet(CSettingsFile& settings, std::string_view section)
 {
@@ -10,11 +11,11 @@ TemplateSet ReadTemplateSet(CSettingsFile& settings, std::string_view section)
     std::array<std::string_view, kTemplateKeys.size()> names;
     std::transform(kTemplateKeys.begin(), kTemplateKeys.end(), names.begin(),
                    [](const TemplateKey& key) { return key.name; });
-    // One read for all twenty: a settings file with many references is large.
-    std::vector<std::string> values = settings.ReadKeys(names);
+    // One read of the file for all twenty keys, so a large settings file costs one read a Save.
+    const std::vector<std::string> values = settings.ReadKeys(names);
     TemplateSet templates;
-    for (std::size_t k = 0; k < kTemplateKeys.size(); ++k) {
-        templates.*kTemplateKeys[k].value = std::move(values[k]);
+    for (std::size_t i = 0; i < kTemplateKeys.size(); ++i) {
+        templates.*kTemplateKeys[i].value = values[i];
     }
     if (templates.trackListWord.empty()) {
         templates.trackListWord = kDefaultTrackListWord;

@@ -68,6 +68,6 @@ inline constexpr std::array<TemplateKey, 20> kTemplateKeys = {{
 inline constexpr std::string_view kDefaultTrackListWord = "Track List:";
 inline constexpr std::string_view kDefaultPersonnelWord = "Personnel:";
 
-// Makes `section` the accessor's current section and reads the twenty keys, from one read of the
-// file; a missing key, or a missing section, reads as empty.
+// Makes `section` the accessor's current section and reads the twenty keys in order; a missing
+// key, or a missing section, reads as empty.
 TemplateSet ReadTemplateSet(CSettingsFile& settings, std::string_view section);

@@ -15,11 +15,6 @@ constexpr std::string_view kUnstorableName = "Artist %s can't be stored in Sleev
 constexpr std::string_view kEmptyUrl = "Field 'URL' is empty";
 constexpr std::string_view kWriteFailed = "Error of Profile Writing!";
 
-char LowerLatin(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool IsWhiteSpace(char c)
 {
     return c == ' ' || (c >= '\t' && c <= '\r');
@@ -47,12 +42,6 @@ AddReferenceOutcome Refusal(std::string message, ReferenceFocus focus)
 }
 
 } // namespace
-
-bool EqualIgnoringLatinCase(std::string_view left, std::string_view right)
-{
-    return std::equal(left.begin(), left.end(), right.begin(), right.end(),
-                      [](char a, char b) { return LowerLatin(a) == LowerLatin(b); });
-}
 
 std::string_view TrimWhiteSpace(std::string_view text)
 {

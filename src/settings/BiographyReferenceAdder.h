@@ -29,9 +29,6 @@ struct AddReferenceOutcome
     friend bool operator==(const AddReferenceOutcome&, const AddReferenceOutcome&) = default;
 };
 
-// Compares as _stricmp does in the C locale: A to Z match a to z, every other byte must be equal.
-bool EqualIgnoringLatinCase(std::string_view left, std::string_view right);
-
 // Removes tab, line feed, vertical tab, form feed, carriage return and space at both ends.
 std::string_view TrimWhiteSpace(std::string_view text);
 

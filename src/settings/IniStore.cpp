@@ -22,19 +22,6 @@ constexpr char FoldCase(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool NamesMatch(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i] && FoldCase(a[i]) != FoldCase(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::size_t FoldedHash(std::string_view name)
 {
     std::uint64_t hash = 14695981039346656037ULL;
@@ -61,7 +48,7 @@ void ShareFirstValues(std::vector<IniKeyValue>& entries)
                 table[slot] = i;
                 break;
             }
-            if (NamesMatch(entries[table[slot]].key, entries[i].key)) {
+            if (EqualIgnoringLatinCase(entries[table[slot]].key, entries[i].key)) {
                 entries[i].value = entries[table[slot]].value;
                 break;
             }
@@ -227,7 +214,8 @@ std::optional<Line> VisitSection(std::string_view ini, std::string_view section,
     Line line;
     bool found = false;
     while (!found && reader.Next(line)) {
-        found = line.kind == LineKind::Section && NamesMatch(SectionName(ini, line), section);
+        found = line.kind == LineKind::Section &&
+                EqualIgnoringLatinCase(SectionName(ini, line), section);
     }
     if (!found) {
         return std::nullopt;
@@ -256,36 +244,24 @@ bool HoldsLineEnd(std::string_view text)
 
 } // namespace
 
+bool EqualIgnoringLatinCase(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return FoldCase(x) == FoldCase(y); });
+}
+
 std::optional<std::string_view> IniFindValue(std::string_view ini, std::string_view section,
                                              std::string_view key)
 {
     std::optional<std::string_view> value;
     VisitSection(ini, section, [&](const Line&, const KeyLine& line) {
-        if (NamesMatch(line.name, key)) {
+        if (EqualIgnoringLatinCase(line.name, key)) {
             value = line.Value(ini);
             return false;
         }
         return true;
     });
     return value;
-}
-
-std::vector<std::optional<std::string_view>> IniFindValues(std::string_view ini,
-                                                           std::string_view section,
-                                                           std::span<const std::string_view> keys)
-{
-    std::vector<std::optional<std::string_view>> values(keys.size());
-    std::size_t missing = keys.size();
-    VisitSection(ini, section, [&](const Line&, const KeyLine& line) {
-        for (std::size_t k = 0; k < keys.size(); ++k) {
-            if (!values[k] && NamesMatch(line.name, keys[k])) {
-                values[k] = line.Value(ini);
-                --missing;
-            }
-        }
-        return missing != 0;
-    });
-    return values;
 }
 
 std::vector<std::string_view> IniListKeys(std::string_view ini, std::string_view section)
@@ -349,7 +325,7 @@ std::optional<std::string> IniSetValue(std::string_view ini, std::string_view se
     std::optional<Line> lastKey;
     const std::optional<Line> header =
         VisitSection(ini, section, [&](const Line& line, const KeyLine& keyLine) {
-            if (!existing && NamesMatch(keyLine.name, key)) {
+            if (!existing && EqualIgnoringLatinCase(keyLine.name, key)) {
                 existing = keyLine;
             }
             lastKey = line;

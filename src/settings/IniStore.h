@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,14 +45,13 @@ struct IniKeyValue
     friend bool operator==(const IniKeyValue&, const IniKeyValue&) = default;
 };
 
+// How section and key names match, and how _stricmp compares in the C locale: A to Z match a to
+// z, every other byte must be equal.
+bool EqualIgnoringLatinCase(std::string_view a, std::string_view b);
+
 // The value of the key in the section, or nothing when the section or the key is missing.
 std::optional<std::string_view> IniFindValue(std::string_view ini, std::string_view section,
                                              std::string_view key);
-
-// IniFindValue of each of the keys, from one pass over the file.
-std::vector<std::optional<std::string_view>> IniFindValues(std::string_view ini,
-                                                           std::string_view section,
-                                                           std::span<const std::string_view> keys);
 
 // The names of every key line of the section, in file order, duplicates included.
 std::vector<std::string_view> IniListKeys(std::string_view ini, std::string_view section);

@@ -7,8 +7,8 @@
 
 namespace {
 
-// A node of the trie still to be given its children: the names order[lo, hi) share its prefix
-// of `depth` bytes.
+// A node of the trie still to be given its children: the entries [lo, hi) of the level share its
+// prefix of `depth` bytes.
 struct Pending
 {
     std::uint32_t node;
@@ -31,7 +31,8 @@ constexpr std::size_t kKeys = 257;
 // Below this many names, sorting by insertion costs less than counting the keys.
 constexpr std::size_t kInsertionSortLimit = 32;
 
-// The entries and each one's key at the depth being built; `scratch` is room for a copy.
+// The names still to be placed, each with its key at the depth being built, and room for a copy
+// of both.
 struct Level
 {
     std::vector<Entry> entries;

@@ -5,7 +5,6 @@
 #include "settings/IniStore.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -104,17 +103,27 @@ void CSettingsFile::SetSection(std::string newSection)
 
 std::string CSettingsFile::ReadKey(std::string_view key) const
 {
-    return std::move(ReadKeys(std::array{key}).front());
+    const std::optional<std::string> bytes = ReadFileBytes(path);
+    if (!bytes) {
+        return {};
+    }
+    return std::string(Cut(IniFindValue(*bytes, section, key).value_or(""), kMaxValue));
 }
 
 std::vector<std::string> CSettingsFile::ReadKeys(std::span<const std::string_view> keys) const
 {
     std::vector<std::string> values(keys.size());
-    if (const std::optional<std::string> bytes = ReadFileBytes(path)) {
-        const std::vector<std::optional<std::string_view>> found =
-            IniFindValues(*bytes, section, keys);
-        for (std::size_t k = 0; k < keys.size(); ++k) {
-            values[k] = Cut(found[k].value_or(""), kMaxValue);
+    const std::optional<std::string> bytes = ReadFileBytes(path);
+    if (!bytes) {
+        return values;
+    }
+    const std::vector<IniKeyValue> lines = IniReadSection(*bytes, section);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto found = std::find_if(lines.begin(), lines.end(), [&](const IniKeyValue& line) {
+            return EqualIgnoringLatinCase(line.key, keys[i]);
+        });
+        if (found != lines.end()) {
+            values[i] = std::string(Cut(found->value, kMaxValue));
         }
     }
     return values;

@@ -32,12 +32,12 @@ public:
 
     // The key's value in the current section, at most kMaxValue bytes; "" when anything is missing.
     std::string ReadKey(std::string_view key) const;
-    // ReadKey of each of the keys, in order, from one read of the file.
-    std::vector<std::string> ReadKeys(std::span<const std::string_view> keys) const;
     // Sets the key of the current section, atomically, changing no other byte of the file (see
     // IniStore.h). False, with the file untouched and the reason in WriteError(), when the file is
     // missing or cannot be written, or the section, key or value cannot be stored as given.
     bool WriteKey(std::string_view key, std::string_view value);
+    // ReadKey of each key, from one read of the file.
+    std::vector<std::string> ReadKeys(std::span<const std::string_view> keys) const;
     // The names of every key line of the named section, in file order, duplicates included.
     std::vector<std::string> ListKeys(std::string_view section) const;
     // ListKeys and ReadKey of each listed key, from one read of the file.

@@ -1,5 +1,6 @@
 #include "settings/BiographyReferenceAdder.h"
 
+#include "settings/IniStore.h"
 #include "SettingsFolder.h"
 #include "support/CaseName.h"
 

@@ -205,9 +205,6 @@ TEST_F(ExportCommandTest, UnwritableTargetsAreReportedAndLeaveNoTrace)
 
 TEST_F(ExportCommandTest, ReadOnlyFileKeepsItsBytes)
 {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root may write a read-only file";
-    }
     WriteBytes(*host.savePath, "old post");
     fs::permissions(*host.savePath, fs::perms::owner_read);
     Save(Site::CorvidHall);

@@ -35,10 +35,10 @@ struct KillCounts
     int strays = 0;
 };
 
-// A leftover of the commit: the file's name, a dot and six letters or digits.
+// A leftover of the commit: ".<file>.sleevescribe-" and six letters or digits.
 bool IsCommitLeftover(const std::string& name, const fs::path& file)
 {
-    const std::string prefix = file.filename().string() + ".";
+    const std::string prefix = "." + file.filename().string() + ".sleevescribe-";
     return name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
@@ -90,9 +90,8 @@ protected:
                     << before.size() << " nor the new " << save.newBytes.size();
                 ++(after == before ? counts.keptOld : counts.tookNew);
             }
-            // Qt names its temporary file for the rename (from the start where the folder
-            // cannot hold unnamed files), so a kill in between leaves the new bytes, or their
-            // beginning, under a name of the commit's.
+            // A kill before the rename leaves the new bytes, or their beginning, under the
+            // commit's temporary name; the next save that gets through removes it.
             for (const std::string& stray : StrayNames(folder, seen)) {
                 ASSERT_TRUE(IsCommitLeftover(stray, file)) << stray;
                 ASSERT_TRUE(save.newBytes.starts_with(FileBytes(folder.Path() / stray))) << stray;
@@ -105,13 +104,14 @@ protected:
         const ChildOutcome outcome = RunToEnd(last.command, setup);
         ASSERT_TRUE(outcome.Succeeded()) << outcome.errors;
         EXPECT_TRUE(SameBytes(FileBytes(file), last.newBytes));
-        EXPECT_EQ(StrayNames(folder, seen), std::vector<std::string>{});
-        std::printf("%d rounds, a whole save %lld ms: %d kept the old bytes, %d had the new ones "
-                    "when killed, %d finished first; %d temporary files left\n",
-                    kRounds,
-                    static_cast<long long>(
-                        std::chrono::duration_cast<std::chrono::milliseconds>(wholeSave).count()),
-                    counts.keptOld, counts.tookNew, counts.finished, counts.strays);
+        EXPECT_EQ(StrayNames(folder, expectedNames), std::vector<std::string>{});
+        std::printf(
+            "%d rounds, a whole save %lld ms: %d kept the old bytes, %d had the new ones "
+            "when killed, %d finished first; %d left a temporary file, cleared by a later save\n",
+            kRounds,
+            static_cast<long long>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(wholeSave).count()),
+            counts.keptOld, counts.tookNew, counts.finished, counts.strays);
         RecordProperty("rounds", kRounds);
         RecordProperty("keptOld", counts.keptOld);
         RecordProperty("tookNew", counts.tookNew);
@@ -146,14 +146,6 @@ protected:
 
 TEST_F(KillDuringReferenceWriteTest, LeavesTheOldSettingsOrTheNew)
 {
-    KillWritesAtRandom();
-}
-
-// As on FAT, many network file systems, or without /proc: the temporary file has its name from
-// the start, so most kills during the write leave its beginning behind.
-TEST_F(KillDuringReferenceWriteTest, LeavesTheOldSettingsOrTheNewWithNamedTemporaryFiles)
-{
-    setup.environment = {{"SLEEVESCRIBE_FAULT", "no-unnamed-files"}};
     KillWritesAtRandom();
 }
 

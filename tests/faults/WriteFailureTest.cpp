@@ -91,7 +91,6 @@ struct LimitCase
     // The file size limit, as an offset from the size of the new file when `belowNewSize`.
     rlim_t limit;
     bool belowNewSize;
-    std::string fault; // SLEEVESCRIBE_FAULT of the driver
 };
 
 class FullDiskTest : public testing::TestWithParam<LimitCase>
@@ -107,9 +106,6 @@ TEST_P(FullDiskTest, KeepsTheOldBytesAndSaysWhy)
     const std::string before = FileBytes(file);
     ChildSetup setup;
     setup.fileSizeLimit = c.belowNewSize ? fixture.NewSize(c.written) - c.limit : c.limit;
-    if (!c.fault.empty()) {
-        setup.environment.emplace_back("SLEEVESCRIBE_FAULT", c.fault);
-    }
 
     const ChildOutcome outcome = RunToEnd(fixture.Command(c.written), setup);
     EXPECT_TRUE(outcome.exited && outcome.exitCode == 1) << outcome.errors;
@@ -120,16 +116,12 @@ TEST_P(FullDiskTest, KeepsTheOldBytesAndSaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, FullDiskTest,
-    testing::Values(LimitCase{"SettingsNoRoom", Written::Settings, 0, false, ""},
-                    LimitCase{"SettingsFourKilobytes", Written::Settings, 4096, false, ""},
-                    LimitCase{"SettingsOneByteShort", Written::Settings, 1, true, ""},
-                    LimitCase{"SettingsNamedTemporaryFile", Written::Settings, 4096, false,
-                              "no-unnamed-files"},
-                    LimitCase{"SettingsNamedTemporaryFileOneByteShort", Written::Settings, 1, true,
-                              "no-unnamed-files"},
-                    LimitCase{"PostNoRoom", Written::Post, 0, false, ""},
-                    LimitCase{"PostFourKilobytes", Written::Post, 4096, false, ""},
-                    LimitCase{"PostOneByteShort", Written::Post, 1, true, ""}),
+    testing::Values(LimitCase{"SettingsNoRoom", Written::Settings, 0, false},
+                    LimitCase{"SettingsFourKilobytes", Written::Settings, 4096, false},
+                    LimitCase{"SettingsOneByteShort", Written::Settings, 1, true},
+                    LimitCase{"PostNoRoom", Written::Post, 0, false},
+                    LimitCase{"PostFourKilobytes", Written::Post, 4096, false},
+                    LimitCase{"PostOneByteShort", Written::Post, 1, true}),
     CaseName());
 
 struct RightsCase
@@ -187,46 +179,29 @@ TEST(SettingsFileIsAFolder, WritingAReferenceFailsAndCreatesNothing)
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"Sleevescribe.ini"});
 }
 
-struct TemporaryFileCase
-{
-    std::string name;
-    std::string faults;
-};
-
-class KilledAtTheRenameTest : public testing::TestWithParam<TemporaryFileCase>
-{};
-
-// Qt gives the finished file a temporary name of its own, the target's name and six letters or
-// digits, before the rename; where the folder cannot hold unnamed files, from the start. A death
-// at the rename leaves the old file as it was, and the new bytes whole under that name; no later
-// save removes it, since a file of that name may as well be the user's.
-TEST_P(KilledAtTheRenameTest, KeepsTheOldFileAndLeavesTheNewBytesWhole)
+// A death at the rename leaves the old file as it was and the new bytes whole under the
+// commit's temporary name; the next save that gets through removes it.
+TEST(KilledAtTheRenameTest, KeepsTheOldFileAndALaterSaveClearsTheLeftover)
 {
     const WriteFixture fixture;
     const fs::path settings = fixture.File(Written::Settings);
     const std::string before = FileBytes(settings);
     ChildSetup setup;
-    setup.environment = {{"SLEEVESCRIBE_FAULT", GetParam().faults}};
+    setup.environment = {{"SLEEVESCRIBE_FAULT", "kill-at-rename"}};
 
     const ChildOutcome killed = RunToEnd(fixture.Command(Written::Settings), setup);
     EXPECT_EQ(killed.signal, SIGKILL) << killed.errors;
     EXPECT_TRUE(SameBytes(FileBytes(settings), before));
     const std::vector<std::string> strays = StrayNames(fixture.folder(), fixture.Names());
     ASSERT_EQ(strays.size(), 1u);
-    EXPECT_TRUE(strays[0].starts_with("Sleevescribe.ini.") && strays[0].size() == 23) << strays[0];
+    EXPECT_TRUE(strays[0].starts_with(".Sleevescribe.ini.sleevescribe-")) << strays[0];
     const std::string leftover = FileBytes(fixture.folder().Path() / strays[0]);
     EXPECT_EQ(leftover.size(), fixture.NewSize(Written::Settings));
 
     const ChildOutcome saved = RunToEnd(fixture.Command(Written::Settings));
     EXPECT_TRUE(saved.Succeeded()) << saved.errors;
     EXPECT_TRUE(SameBytes(FileBytes(settings), leftover));
-    EXPECT_EQ(StrayNames(fixture.folder(), fixture.Names()), strays);
+    EXPECT_EQ(StrayNames(fixture.folder(), fixture.Names()), std::vector<std::string>{});
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    TemporaryFiles, KilledAtTheRenameTest,
-    testing::Values(TemporaryFileCase{"UnnamedUntilTheRename", "kill-at-rename"},
-                    TemporaryFileCase{"NamedFromTheStart", "no-unnamed-files,kill-at-rename"}),
-    CaseName());
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "settings/BiographyList.h"
 
-#include "support/RecordedMessages.h"
 #include "support/CaseName.h"
+#include "support/RecordedMessages.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -51,18 +51,6 @@ TEST_P(IniReadTest, FindsTheValueAsTheProfileServicesRead)
     EXPECT_EQ(Find(c.ini, c.section, c.key), c.value);
 }
 
-TEST_P(IniReadTest, FindsTheSameValueAmongOtherKeysInOnePass)
-{
-    const ReadCase& c = GetParam();
-    const std::vector<std::string_view> keys = {"TitleEnd", c.key, "K", c.key};
-    const std::vector<std::optional<std::string_view>> values =
-        IniFindValues(c.ini, c.section, keys);
-    ASSERT_EQ(values.size(), keys.size());
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        EXPECT_EQ(values[k], IniFindValue(c.ini, c.section, keys[k])) << keys[k];
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Names, IniReadTest,
     testing::Values(

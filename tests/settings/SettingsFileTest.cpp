@@ -1,7 +1,7 @@
 #include "settings/SettingsFile.h"
 
-#include "support/RecordedMessages.h"
 #include "support/CaseName.h"
+#include "support/RecordedMessages.h"
 #include "support/TempFolder.h"
 
 #include <functional>
@@ -211,8 +211,8 @@ TEST_P(WriteKeyGoldenTest, ChangesOnlyTheOneLine)
     const WriteCase& c = GetParam();
     const TempFolder folder;
     CSettingsFile settings;
-    ASSERT_TRUE(
-        settings.SetPath(folder.Write("Sleevescribe.ini", ReadTestData("settings/Sleevescribe.ini"))));
+    ASSERT_TRUE(settings.SetPath(
+        folder.Write("Sleevescribe.ini", ReadTestData("settings/Sleevescribe.ini"))));
     settings.SetSection(c.section);
     ASSERT_TRUE(settings.WriteKey(c.key, c.value)) << settings.WriteError();
     EXPECT_EQ(settings.WriteError(), "");
@@ -344,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          fs::permissions(path, fs::perms(0444));
                                          return path;
                                      },
-                                     "Permission denied", true},
+                                     "Permission denied"},
                     WriteFailureCase{"ReadOnlyFolder",
                                      [](const TempFolder& folder) {
                                          fs::create_directory(folder.Path() / "locked");

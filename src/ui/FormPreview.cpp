@@ -7,6 +7,7 @@
 #include "ui/FormControlTexts.h"
 #include "ui/PreviewWindow.h"
 
+#include <algorithm>
 #include <array>
 #include <QAbstractButton>
 #include <QAction>
@@ -144,10 +145,12 @@ void FormPreview::WatchTheSettingsFileItself()
     }
 }
 
+// To the right of the form and as tall, where the screen has room; over its right part otherwise.
 void FormPreview::PlaceBesideTheForm()
 {
     const QRect frame = form_.frameGeometry();
     const QRect screen = form_.screen()->availableGeometry();
+    window_->resize(window_->width(), std::min(frame.height(), screen.height()));
     const int room = screen.right() - frame.right();
     const int x = room >= window_->width()
                       ? frame.right() + 1

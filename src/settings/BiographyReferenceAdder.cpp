@@ -15,11 +15,6 @@ constexpr std::string_view kUnstorableName = "Artist %s can't be stored in Sleev
 constexpr std::string_view kEmptyUrl = "Field 'URL' is empty";
 constexpr std::string_view kWriteFailed = "Error of Profile Writing!";
 
-char LowerLatin(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool IsWhiteSpace(char c)
 {
     return c == ' ' || (c >= '\t' && c <= '\r');
@@ -48,12 +43,6 @@ AddReferenceOutcome Refusal(std::string message, ReferenceFocus focus)
 
 } // namespace
 
-bool EqualIgnoringLatinCase(std::string_view left, std::string_view right)
-{
-    return std::equal(left.begin(), left.end(), right.begin(), right.end(),
-                      [](char a, char b) { return LowerLatin(a) == LowerLatin(b); });
-}
-
 std::string_view TrimWhiteSpace(std::string_view text)
 {
     const auto first = std::find_if_not(text.begin(), text.end(), IsWhiteSpace);
@@ -70,12 +59,13 @@ bool CBiographyReferenceAdder::Open(const std::filesystem::path& programDirector
     return LoadBiographyRefs(settings_, references_);
 }
 
-AddReferenceOutcome CBiographyReferenceAdder::Add(std::string_view nameText,
+AddReferenceOutcome CBiographyReferenceAdder::Add(const Windows1251Text& nameText,
                                                   std::string_view urlText)
 {
-    const std::string_view name = Trim(nameText).substr(0, kMaxName);
+    const std::string_view name = Trim(nameText.bytes).substr(0, kMaxName);
     const std::string key = NameToKey(name);
-    if (AddReferenceOutcome refusal = TestName(name, key); !refusal.message.empty()) {
+    if (AddReferenceOutcome refusal = TestName(name, key, nameText.replaced != 0);
+        !refusal.message.empty()) {
         return refusal;
     }
     const std::string_view url = TrimWhiteSpace(urlText);
@@ -105,8 +95,8 @@ bool CBiographyReferenceAdder::IsKnownKey(std::string_view key) const
     });
 }
 
-AddReferenceOutcome CBiographyReferenceAdder::TestName(std::string_view name,
-                                                       std::string_view key) const
+AddReferenceOutcome CBiographyReferenceAdder::TestName(std::string_view name, std::string_view key,
+                                                       bool charactersReplaced) const
 {
     if (name.empty()) {
         return Refusal(std::string(kEmptyName), ReferenceFocus::NameEdit);
@@ -114,8 +104,9 @@ AddReferenceOutcome CBiographyReferenceAdder::TestName(std::string_view name,
     if (IsKnownKey(key)) {
         return Refusal(FillIn(kKnownName, name), ReferenceFocus::NameEdit);
     }
-    // Written raw, such a key would read back as another name or as a section.
-    if (!IniCanHoldKey(key)) {
+    // Written raw, such a key would read back as another name or as a section; one with a '?'
+    // for a character it lost would link a name other than the one typed.
+    if (charactersReplaced || !IniCanHoldKey(key)) {
         return Refusal(FillIn(kUnstorableName, name), ReferenceFocus::NameEdit);
     }
     return {};

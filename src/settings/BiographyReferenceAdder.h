@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/UserMessages.h"
+#include "io/Windows1251.h"
 #include "settings/BiographyList.h"
 #include "settings/SettingsFile.h"
 
@@ -28,9 +29,6 @@ struct AddReferenceOutcome
     friend bool operator==(const AddReferenceOutcome&, const AddReferenceOutcome&) = default;
 };
 
-// Compares as _stricmp does in the C locale: A to Z match a to z, every other byte must be equal.
-bool EqualIgnoringLatinCase(std::string_view left, std::string_view right);
-
 // Removes tab, line feed, vertical tab, form feed, carriage return and space at both ends.
 std::string_view TrimWhiteSpace(std::string_view text);
 
@@ -47,14 +45,16 @@ public:
     bool Open(const std::filesystem::path& programDirectory, UserMessages& messages);
 
     // Tests the typed name and URL and, when every test passes, writes the reference into
-    // "Personnel" and loads the keys again.
-    AddReferenceOutcome Add(std::string_view nameText, std::string_view urlText);
+    // "Personnel" and loads the keys again. A name with a replaced character is refused: the
+    // reference would be stored under its '?'.
+    AddReferenceOutcome Add(const Windows1251Text& nameText, std::string_view urlText);
 
 private:
     // Whether the key matches one at the last load or one in the file now.
     bool IsKnownKey(std::string_view key) const;
     // The first test the name fails, tested against the keys at the last load.
-    AddReferenceOutcome TestName(std::string_view name, std::string_view key) const;
+    AddReferenceOutcome TestName(std::string_view name, std::string_view key,
+                                 bool charactersReplaced) const;
 
     CSettingsFile settings_;
     CBiographyList references_;

@@ -1,5 +1,6 @@
 #include "settings/IniStore.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
@@ -21,19 +22,6 @@ constexpr char FoldCase(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool NamesMatch(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i] && FoldCase(a[i]) != FoldCase(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 struct FoldedHash
 {
     std::size_t operator()(std::string_view name) const
@@ -48,7 +36,10 @@ struct FoldedHash
 
 struct FoldedEqual
 {
-    bool operator()(std::string_view a, std::string_view b) const { return NamesMatch(a, b); }
+    bool operator()(std::string_view a, std::string_view b) const
+    {
+        return EqualIgnoringLatinCase(a, b);
+    }
 };
 
 std::size_t SkipBlanks(std::string_view text, std::size_t from, std::size_t to)
@@ -189,7 +180,8 @@ std::optional<Line> VisitSection(std::string_view ini, std::string_view section,
     Line line;
     bool found = false;
     while (!found && reader.Next(line)) {
-        found = line.kind == LineKind::Section && NamesMatch(SectionName(ini, line), section);
+        found = line.kind == LineKind::Section &&
+                EqualIgnoringLatinCase(SectionName(ini, line), section);
     }
     if (!found) {
         return std::nullopt;
@@ -218,12 +210,18 @@ bool HoldsLineEnd(std::string_view text)
 
 } // namespace
 
+bool EqualIgnoringLatinCase(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return FoldCase(x) == FoldCase(y); });
+}
+
 std::optional<std::string_view> IniFindValue(std::string_view ini, std::string_view section,
                                              std::string_view key)
 {
     std::optional<std::string_view> value;
     VisitSection(ini, section, [&](const Line&, const KeyLine& line) {
-        if (NamesMatch(line.name, key)) {
+        if (EqualIgnoringLatinCase(line.name, key)) {
             value = line.Value(ini);
             return false;
         }
@@ -297,7 +295,7 @@ std::optional<std::string> IniSetValue(std::string_view ini, std::string_view se
     std::optional<Line> lastKey;
     const std::optional<Line> header =
         VisitSection(ini, section, [&](const Line& line, const KeyLine& keyLine) {
-            if (!existing && NamesMatch(keyLine.name, key)) {
+            if (!existing && EqualIgnoringLatinCase(keyLine.name, key)) {
                 existing = keyLine;
             }
             lastKey = line;

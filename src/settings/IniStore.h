@@ -45,6 +45,10 @@ struct IniKeyValue
     friend bool operator==(const IniKeyValue&, const IniKeyValue&) = default;
 };
 
+// How section and key names match, and how _stricmp compares in the C locale: A to Z match a to
+// z, every other byte must be equal.
+bool EqualIgnoringLatinCase(std::string_view a, std::string_view b);
+
 // The value of the key in the section, or nothing when the section or the key is missing.
 std::optional<std::string_view> IniFindValue(std::string_view ini, std::string_view section,
                                              std::string_view key);

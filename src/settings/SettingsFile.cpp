@@ -110,6 +110,25 @@ std::string CSettingsFile::ReadKey(std::string_view key) const
     return std::string(Cut(IniFindValue(*bytes, section, key).value_or(""), kMaxValue));
 }
 
+std::vector<std::string> CSettingsFile::ReadKeys(std::span<const std::string_view> keys) const
+{
+    std::vector<std::string> values(keys.size());
+    const std::optional<std::string> bytes = ReadFileBytes(path);
+    if (!bytes) {
+        return values;
+    }
+    const std::vector<IniKeyValue> lines = IniReadSection(*bytes, section);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto found = std::find_if(lines.begin(), lines.end(), [&](const IniKeyValue& line) {
+            return EqualIgnoringLatinCase(line.key, keys[i]);
+        });
+        if (found != lines.end()) {
+            values[i] = std::string(Cut(found->value, kMaxValue));
+        }
+    }
+    return values;
+}
+
 bool CSettingsFile::WriteKey(std::string_view key, std::string_view value)
 {
     writeError_ = RefusalReason(section, key, value);

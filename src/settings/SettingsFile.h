@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,8 @@ public:
     // IniStore.h). False, with the file untouched and the reason in WriteError(), when the file is
     // missing or cannot be written, or the section, key or value cannot be stored as given.
     bool WriteKey(std::string_view key, std::string_view value);
+    // ReadKey of each key, from one read of the file.
+    std::vector<std::string> ReadKeys(std::span<const std::string_view> keys) const;
     // The names of every key line of the named section, in file order, duplicates included.
     std::vector<std::string> ListKeys(std::string_view section) const;
     // ListKeys and ReadKey of each listed key, from one read of the file.

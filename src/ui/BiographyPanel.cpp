@@ -1,10 +1,9 @@
 #include "ui/BiographyPanel.h"
 
 #include "release/ControlIds.h"
-#include "ui/CAddBiographyDlg.h"
+#include "ui/AddBiographyDlg.h"
 
 #include <QClipboard>
-#include <QCollator>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -16,18 +15,6 @@ namespace {
 constexpr std::string_view kNoChoice = "No choice in Bio-list!";
 
 } // namespace
-
-bool ListsBefore(const QString& left, const QString& right)
-{
-    static const QCollator collator = [] {
-        QCollator caseless;
-        caseless.setCaseSensitivity(Qt::CaseInsensitive);
-        return caseless;
-    }();
-    const int order = collator.compare(left, right);
-    // Names that differ only in case keep one order between them, whatever the locale.
-    return order != 0 ? order < 0 : left < right;
-}
 
 BiographyPanel::BiographyPanel(const DialogControls& controls, CBiographyList& biographyList,
                                const std::filesystem::path& programDirectory, FormPrompts& prompts)

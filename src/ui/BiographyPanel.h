@@ -7,13 +7,8 @@
 
 #include <filesystem>
 #include <QObject>
-#include <QString>
 
 class QListWidget;
-
-// Whether `left` is listed before `right` in the biography list box: alphabetically in the
-// user's language and without regard to case, the same names in different case side by side.
-bool ListsBefore(const QString& left, const QString& right);
 
 // The "Biography" group of the release form: the list box of reference names (1028), "Add" (5),
 // "Use" (1030) and the hidden copy edit (1029), all made by the form's template. "Use" needs no

@@ -1,10 +1,13 @@
 #include "ui/CoreText.h"
 
-#include "io/Windows1251.h"
-
 std::string ToCoreText(const QString& text)
 {
-    return EncodeWindows1251(text.toStdString()).bytes;
+    return ToCoreTextCounted(text).bytes;
+}
+
+Windows1251Text ToCoreTextCounted(const QString& text)
+{
+    return EncodeWindows1251(text.toStdString());
 }
 
 QString FromCoreText(std::string_view bytes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/Windows1251.h"
+
 #include <QString>
 #include <string>
 #include <string_view>
@@ -7,4 +9,6 @@
 // The one crossing between Qt's text and the core's Windows-1251 bytes. A character that
 // Windows-1251 cannot hold becomes '?', as on the platform the file formats come from.
 std::string ToCoreText(const QString& text);
+// As ToCoreText, with the count of characters that became '?', for a text that must not lose any.
+Windows1251Text ToCoreTextCounted(const QString& text);
 QString FromCoreText(std::string_view bytes);

@@ -3,8 +3,14 @@
 #include "settings/BiographyList.h"
 
 #include <QListWidget>
+#include <QString>
 
-// The biography list box as the list loader fills it.
+// Whether `left` is listed before `right` in the biography list box: alphabetically in the
+// user's language and without regard to case, the same names in different case side by side.
+bool ListsBefore(const QString& left, const QString& right);
+
+// The biography list box as the list loader fills it. Its items sort by ListsBefore once the box
+// sorts; the box's own order would put every capital letter before every small one.
 class ListWidgetBiographyView final : public BiographyListView
 {
 public:

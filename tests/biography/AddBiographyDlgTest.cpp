@@ -1,6 +1,7 @@
+#include "ui/AddBiographyDlg.h"
+
 #include "FormTestSupport.h"
 #include "SettingsFolder.h"
-#include "ui/CAddBiographyDlg.h"
 #include "ui/CoreText.h"
 
 #include <functional>
@@ -161,6 +162,11 @@ private Q_SLOTS:
         QTest::newRow("name holding an equals sign")
             << false << QStringLiteral("AC=DC") << QStringLiteral("U1")
             << QByteArray("Artist AC=DC can't be stored in Sleevescribe.ini!") << name
+            << QByteArray();
+        // Stored, it would be a reference for "Bj?rk".
+        QTest::newRow("name holding a character the code page lacks")
+            << false << QStringLiteral("Björk") << QStringLiteral("U1")
+            << QByteArray("Artist Bj?rk can't be stored in Sleevescribe.ini!") << name
             << QByteArray();
         QTest::newRow("url of blanks and tabs")
             << false << QStringLiteral("Bob") << QStringLiteral("  \t \t ")

@@ -2,7 +2,7 @@
 
 #include "FormTestSupport.h"
 #include "settings/BiographyList.h"
-#include "ui/CAddBiographyDlg.h"
+#include "ui/AddBiographyDlg.h"
 #include "ui/ReleaseFormDlg.h"
 
 #include <fstream>
@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -101,6 +102,10 @@ private:
     std::unique_ptr<CReleaseFormDlg> form_;
 
 private Q_SLOTS:
+    // The list sorts in the user's language, and a Russian user's puts Cyrillic first; the order
+    // below is English, set before the list's first comparison.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
     void init()
     {
         folder_ = std::make_unique<WorkingFolder>();

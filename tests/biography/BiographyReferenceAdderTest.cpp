@@ -1,5 +1,6 @@
 #include "settings/BiographyReferenceAdder.h"
 
+#include "settings/IniStore.h"
 #include "SettingsFolder.h"
 #include "support/CaseName.h"
 
@@ -109,6 +110,7 @@ struct RefusalCase
     std::string nameText;
     std::string urlText;
     AddReferenceOutcome outcome;
+    std::size_t nameReplaced = 0; // characters of the typed name that became '?'
 
     friend void PrintTo(const RefusalCase& row, std::ostream* out) { *out << row.name; }
 };
@@ -119,7 +121,8 @@ class RefusalTest : public AdderTest, public testing::WithParamInterface<Refusal
 TEST_P(RefusalTest, ShowsTheFirstFailedTestAndWritesNothing)
 {
     Open(kSettings);
-    EXPECT_EQ(adder_.Add(GetParam().nameText, GetParam().urlText), GetParam().outcome);
+    EXPECT_EQ(adder_.Add({GetParam().nameText, GetParam().nameReplaced}, GetParam().urlText),
+              GetParam().outcome);
     EXPECT_EQ(folder_.ReadSettings(), kSettings);
     EXPECT_TRUE(messages_.shown.empty());
 }
@@ -158,6 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NameEndingInTab", "Bob\t", "U2", Unstorable("Bob\t")},
         RefusalCase{"NameHoldingLineBreak", "Bob\r\nX=Y", "U2", Unstorable("Bob\r\nX=Y")},
         RefusalCase{"UnstorableNameBeforeEmptyUrl", "Bob\t", "", Unstorable("Bob\t")},
+        RefusalCase{"NameThatLostACharacter", "Bj?rk", "U2", Unstorable("Bj?rk"), 1},
+        RefusalCase{"NameThatLostACharacterBeforeEmptyUrl", "Bj?rk", "", Unstorable("Bj?rk"), 1},
         RefusalCase{"EmptyUrl", "Bob", "", kEmptyUrl},
         RefusalCase{"UrlOfSpacesAndTabs", "Bob", " \t  \t ", kEmptyUrl},
         RefusalCase{"UrlOfLineEnds", "Bob", "\r\n\v\f", kEmptyUrl}),
@@ -179,7 +184,7 @@ class WriteTest : public AdderTest, public testing::WithParamInterface<WriteCase
 TEST_P(WriteTest, AddsOneKeyLineAfterTheLastReferenceAndChangesNoOtherByte)
 {
     Open(kSettings);
-    EXPECT_EQ(adder_.Add(GetParam().nameText, GetParam().urlText),
+    EXPECT_EQ(adder_.Add({GetParam().nameText}, GetParam().urlText),
               (AddReferenceOutcome{"", ReferenceFocus::Unchanged, true}));
     EXPECT_EQ(folder_.ReadSettings(), kHead + GetParam().line + "\r\n" + kTail);
     EXPECT_TRUE(messages_.shown.empty());
@@ -193,6 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         WriteCase{"TrimmedNameWithSpacesAsUnderscores", "  Bob  Marley  ", "U2", "Bob__Marley=U2"},
         WriteCase{"TabInsideNameKept", "Bob\tMarley", "U2", "Bob\tMarley=U2"},
+        WriteCase{"QuestionMarkTyped", "Bj?rk", "U2", "Bj?rk=U2"},
         WriteCase{"KnownNameAsPrefix", "Ann Smith Trio", "U2", "Ann_Smith_Trio=U2"},
         WriteCase{"CyrillicCaseVariant", "\xE0\xED\xED\xE0 \xEF\xE5\xF2\xF0\xEE\xE2\xE0", "U2",
                   "\xE0\xED\xED\xE0_\xEF\xE5\xF2\xF0\xEE\xE2\xE0=U2"},
@@ -208,14 +214,14 @@ TEST_F(AdderTest, TestsASecondReferenceOfOneVisitAgainstTheFirst)
     Open(empty);
     const AddReferenceOutcome written{"", ReferenceFocus::Unchanged, true};
 
-    EXPECT_EQ(adder_.Add("  Ann Smith  ", "U1"), written);
+    EXPECT_EQ(adder_.Add({"  Ann Smith  "}, "U1"), written);
     const std::string first = "[Personnel]\r\nAnn_Smith=U1\r\n\r\n[XXBB]\r\nTitleBeg=[b]\r\n";
     EXPECT_EQ(folder_.ReadSettings(), first);
 
-    EXPECT_EQ(adder_.Add("ann smith", "U2"), NameRefused("Artist ann smith exist!"));
+    EXPECT_EQ(adder_.Add({"ann smith"}, "U2"), NameRefused("Artist ann smith exist!"));
     EXPECT_EQ(folder_.ReadSettings(), first);
 
-    EXPECT_EQ(adder_.Add("Bob", "U3"), written);
+    EXPECT_EQ(adder_.Add({"Bob"}, "U3"), written);
     EXPECT_EQ(folder_.ReadSettings(),
               "[Personnel]\r\nAnn_Smith=U1\r\nBob=U3\r\n\r\n[XXBB]\r\nTitleBeg=[b]\r\n");
 }
@@ -224,7 +230,7 @@ TEST_F(AdderTest, CreatesAMissingPersonnelSectionAndKeepsTheRestOfTheFile)
 {
     const std::string sites = "[XXBB]\r\nTitleBeg=[b]\r\n";
     Open(sites);
-    EXPECT_TRUE(adder_.Add("Ann Smith", "U1").written);
+    EXPECT_TRUE(adder_.Add({"Ann Smith"}, "U1").written);
 
     const std::string after = folder_.ReadSettings();
     ASSERT_TRUE(after.starts_with(sites)) << after;
@@ -233,7 +239,7 @@ TEST_F(AdderTest, CreatesAMissingPersonnelSectionAndKeepsTheRestOfTheFile)
 
     CBiographyReferenceAdder reopened;
     ASSERT_TRUE(reopened.Open(folder_.directory(), messages_));
-    EXPECT_EQ(reopened.Add("ANN SMITH", "U2"), NameRefused("Artist ANN SMITH exist!"));
+    EXPECT_EQ(reopened.Add({"ANN SMITH"}, "U2"), NameRefused("Artist ANN SMITH exist!"));
 }
 
 TEST_F(AdderTest, NeverReplacesTheUrlOfAKeyAddedByHandSinceTheLoad)
@@ -241,7 +247,7 @@ TEST_F(AdderTest, NeverReplacesTheUrlOfAKeyAddedByHandSinceTheLoad)
     Open(kSettings);
     const std::string byHand = kHead + "Bob_Marley=UB\r\n" + kTail;
     folder_.WriteSettings(byHand);
-    EXPECT_EQ(adder_.Add("bob marley", "U2"), NameRefused("Artist bob marley exist!"));
+    EXPECT_EQ(adder_.Add({"bob marley"}, "U2"), NameRefused("Artist bob marley exist!"));
     EXPECT_EQ(folder_.ReadSettings(), byHand);
 }
 
@@ -250,14 +256,14 @@ TEST_F(AdderTest, FileThatCannotBeWrittenKeepsTheReferenceForAnotherTry)
     Open(kSettings);
     folder_.MakeSettingsUnwritable();
     const AddReferenceOutcome failed{"Error of Profile Writing!", ReferenceFocus::Unchanged, false};
-    EXPECT_EQ(adder_.Add("Bob", "U2"), failed);
+    EXPECT_EQ(adder_.Add({"Bob"}, "U2"), failed);
 
     folder_.RemoveSettings();
-    EXPECT_EQ(adder_.Add("Bob", "U2"), failed);
+    EXPECT_EQ(adder_.Add({"Bob"}, "U2"), failed);
     EXPECT_FALSE(std::filesystem::exists(folder_.settingsPath()));
 
     folder_.WriteSettings(kSettings);
-    EXPECT_TRUE(adder_.Add("Bob", "U2").written);
+    EXPECT_TRUE(adder_.Add({"Bob"}, "U2").written);
     EXPECT_EQ(folder_.ReadSettings(), kHead + "Bob=U2\r\n" + kTail);
     EXPECT_TRUE(messages_.shown.empty());
 }

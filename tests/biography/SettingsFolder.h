@@ -1,6 +1,6 @@
 #pragma once
 
-#include "io/UserMessages.h"
+#include "support/RecordedMessages.h"
 
 #include <filesystem>
 #include <string>
@@ -28,13 +28,4 @@ public:
 
 private:
     std::filesystem::path directory_;
-};
-
-// Keeps every message instead of showing it.
-class RecordedMessages final : public UserMessages
-{
-public:
-    void ShowMessage(std::string_view text) override { shown.emplace_back(text); }
-
-    std::vector<std::string> shown;
 };

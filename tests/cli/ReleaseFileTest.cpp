@@ -173,15 +173,21 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"EmptyText", "",
                      "not valid JSON: parse error at line 1, column 1: syntax error while parsing "
                      "value - unexpected end of input; expected '[', '{', or a literal"},
-        RejectedCase{"InvalidUtf8", "{\"artist\": \"\xC0\"}",
-                     "not valid JSON: parse error at line 1, column 13: syntax error while "
-                     "parsing value - invalid string: ill-formed UTF-8 byte; last read: '\"\xC0'"},
+        RejectedCase{
+            "InvalidUtf8", "{\"artist\": \"\xC0\"}",
+            "not valid JSON: parse error at line 1, column 13: syntax error while "
+            "parsing value - invalid string: ill-formed UTF-8 byte; last read: '\"<0xC0>'"},
+        RejectedCase{"Utf16IsNoUtf8", std::string("\xFF\xFE{\0}\0", 6),
+                     "not valid JSON: parse error at line 1, column 1: syntax error while parsing "
+                     "value - invalid literal; last read: '<0xFF>'"},
         RejectedCase{"DeleteCharacterIsShownByItsCode", "\x7F",
                      "not valid JSON: parse error at line 1, column 1: syntax error while parsing "
                      "value - invalid literal; last read: '<U+007F>'"},
         RejectedCase{"NotAnObject", "[\"artist\"]", "a release file must hold a JSON object"},
         RejectedCase{"UnknownField", R"({"artist": "A", "genre": "jazz"})",
                      "unknown field 'genre'"},
+        RejectedCase{"ControlCharactersInANameAreShownByTheirCodes", R"({"a\u0001\nb\u0085": 1})",
+                     "unknown field 'a<U+0001><U+000A>b<U+0085>'"},
         RejectedCase{"FieldNamesMatchCase", R"({"Artist": "A"})", "unknown field 'Artist'"},
         RejectedCase{"NumberForAString", R"({"recDate": 1971})",
                      "field 'recDate' must be a string"},

@@ -1,15 +1,13 @@
 #include "post/ExportCommand.h"
 
-#include "io/Windows1251.h"
-#include "release/ReleaseValidation.h"
 #include "settings/BiographyList.h"
+#include "support/PostTestSupport.h"
+#include "support/RecordedMessages.h"
+#include "support/TempFolder.h"
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -48,96 +46,19 @@ public:
     std::vector<std::string> events;
 };
 
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, std::string_view bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string Cp1251(std::string_view utf8)
-{
-    return EncodeWindows1251(utf8).bytes;
-}
-
-// Joins lines with CR LF after each, as a post file holds them.
-std::string PostLines(const std::vector<std::string>& utf8Lines)
-{
-    std::string bytes;
-    for (const std::string& line : utf8Lines) {
-        bytes += Cp1251(line) + "\r\n";
-    }
-    return bytes;
-}
-
-ReleaseRecord WorkedExample()
-{
-    ReleaseRecord record;
-    record.albumTitle.Assign("T");
-    record.coverUrl.Assign("C");
-    record.artist.Assign("A");
-    record.albumName.Assign("N");
-    record.recDate.Assign("Y1");
-    record.format.Assign("F");
-    record.archiveSize.Assign("S");
-    record.from.Assign("R");
-    record.review[0].Assign("Good");
-    record.trackList[0].Assign("01 X");
-    record.trackList[1].Assign("02 Y");
-    record.archiveUrls[0].Assign("U1");
-    record.archiveUrls[1].Assign("U2");
-    return record;
-}
-
-const std::string kCorvidHallWorkedExample = PostLines({
-    "T",
-    "[img]C[/img]",
-    "[b]Исполнитель[/b]: A",
-    "[b]Название альбома:[/b] N",
-    "[b]Год записи:[/b] Y1",
-    "[b]Формат файлов:[/b] F",
-    "[b]Размер архива:[/b] S",
-    "[b]Скачать с:[/b] R",
-    "",
-    "Good ",
-    "",
-    "Track List:",
-    "",
-    "01 X",
-    "02 Y",
-    "",
-    "[hide=1][url=U1]L 1[/url] [url=U2]L 2[/url] ",
-    "[/hide]",
-    "",
-});
-
 class ExportCommandTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() /
-                 ("sleevescribe-export-" + std::to_string(::getpid()) + "-" + test->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder / "posts");
+        fs::create_directories(folder.Path() / "posts");
         WriteBytes(settingsPath(), "[Personnel]\r\nA=W\r\n");
-        host.savePath = folder / "posts" / "post.txt";
+        host.savePath = folder.Path() / "posts" / "post.txt";
         host.options.linkText = "L";
         ReloadList();
     }
-    void TearDown() override
-    {
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder);
-    }
 
-    fs::path settingsPath() const { return folder / "Sleevescribe.ini"; }
+    fs::path settingsPath() const { return folder.Path() / "Sleevescribe.ini"; }
 
     void ReloadList()
     {
@@ -146,27 +67,24 @@ protected:
             void Clear() override {}
             void AddItem(std::string_view) override {}
         } view;
-        struct : UserMessages
-        {
-            void ShowMessage(std::string_view) override {}
-        } quiet;
-        ReloadBiographyList(list, folder, view, quiet);
+        RecordedMessages messages;
+        ReloadBiographyList(list, folder.Path(), view, messages);
     }
 
-    void Save(Site site) { RunExport(site, record, folder, list, host); }
+    void Save(Site site) { RunExport(site, record, folder.Path(), list, host); }
 
     // Every file left in the post folder, so that a stray temporary file shows.
     std::vector<std::string> PostFolderEntries() const
     {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder / "posts")) {
+        for (const auto& entry : fs::directory_iterator(folder.Path() / "posts")) {
             names.push_back(entry.path().filename().string());
         }
         return names;
     }
 
-    fs::path folder;
-    ReleaseRecord record = WorkedExample();
+    TempFolder folder;
+    ReleaseRecord record = WorkedExample().record;
     CBiographyList list;
     ScriptedHost host;
 };
@@ -204,7 +122,7 @@ TEST_F(ExportCommandTest, SaveReplacesTheWholeFileWithThePost)
     WriteBytes(*host.savePath, std::string(5000, 'x'));
     Save(Site::CorvidHall);
     EXPECT_EQ(host.events, (std::vector<std::string>{"ask", "options"}));
-    EXPECT_EQ(ReadBytes(*host.savePath), kCorvidHallWorkedExample);
+    EXPECT_EQ(ReadBytes(*host.savePath), ReadPostGolden("corvid-hall-worked-example.txt"));
     EXPECT_EQ(PostFolderEntries(), std::vector<std::string>{"post.txt"});
 }
 
@@ -212,8 +130,8 @@ TEST_F(ExportCommandTest, LanternSquareLinksTheArtistFromTheBiographyList)
 {
     Save(Site::LanternSquare);
     const std::string post = ReadBytes(*host.savePath);
-    EXPECT_EQ(post.substr(0, post.find("\r\n[b]" + Cp1251("Название"))),
-              Cp1251("[c][img]C[/img]\r\n[b]Исполнитель[/b]: [url=W]A[/url]"));
+    EXPECT_EQ(post.substr(0, post.find("\r\n[b]" + Windows1251("Название"))),
+              Windows1251("[c][img]C[/img]\r\n[b]Исполнитель[/b]: [url=W]A[/url]"));
     EXPECT_TRUE(post.ends_with("[/hide]<BR>[/c]\r\n"));
 
     host.options.autolinkArtists = false;
@@ -268,10 +186,10 @@ TEST_F(ExportCommandTest, UnwritableTargetsAreReportedAndLeaveNoTrace)
         const char* name;
         fs::path target;
     } cases[] = {
-        {"missing folder", folder / "posts" / "missing" / "post.txt"},
-        {"folder in the way", folder / "posts" / "taken"},
+        {"missing folder", folder.Path() / "posts" / "missing" / "post.txt"},
+        {"folder in the way", folder.Path() / "posts" / "taken"},
     };
-    fs::create_directory(folder / "posts" / "taken");
+    fs::create_directory(folder.Path() / "posts" / "taken");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         host.events.clear();
@@ -287,9 +205,6 @@ TEST_F(ExportCommandTest, UnwritableTargetsAreReportedAndLeaveNoTrace)
 
 TEST_F(ExportCommandTest, ReadOnlyFileKeepsItsBytes)
 {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root may write a read-only file";
-    }
     WriteBytes(*host.savePath, "old post");
     fs::permissions(*host.savePath, fs::perms::owner_read);
     Save(Site::CorvidHall);
@@ -335,14 +250,14 @@ TEST_F(ExportCommandTest, FullDiskKeepsTheOldFileAndTellsTheUser)
 TEST_F(ExportCommandTest, ComposePostShowsNothingAndWritesNothing)
 {
     const ComposedPost composed =
-        ComposePost(Site::CorvidHall, record, folder, list, [] { return ExportOptions{}; });
+        ComposePost(Site::CorvidHall, record, folder.Path(), list, [] { return ExportOptions{}; });
     EXPECT_FALSE(composed.failure.has_value());
     EXPECT_TRUE(composed.bytes.starts_with("T\r\n"));
     EXPECT_TRUE(PostFolderEntries().empty());
 
     fs::remove(settingsPath());
     const ComposedPost missing =
-        ComposePost(Site::CorvidHall, record, folder, list, [] { return ExportOptions{}; });
+        ComposePost(Site::CorvidHall, record, folder.Path(), list, [] { return ExportOptions{}; });
     EXPECT_EQ(missing.failure,
               (ExportFailure{"The File Sleevescribe.ini not found!", std::nullopt}));
     EXPECT_TRUE(missing.bytes.empty());

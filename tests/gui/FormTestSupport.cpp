@@ -67,7 +67,7 @@ void TypeText(QWidget& widget, const QString& text)
         const QChar character = text.at(at);
         if (character == QLatin1Char('\n')) {
             QTest::keyClick(&widget, Qt::Key_Return, Qt::ControlModifier);
-        } else if (character.unicode() < 0x100) {
+        } else if (character.unicode() < 0x80) {
             QTest::keyClick(&widget, character.toLatin1());
         } else {
             const qsizetype length = character.isHighSurrogate() ? 2 : 1;

@@ -54,7 +54,7 @@ class CReleaseFormDlg;
 // A file of tests/gui/data.
 QString TestDataPath(const QString& fileName);
 
-// Types `text` into `widget` key by key, as a keyboard would: characters outside Latin-1 arrive as
+// Types `text` into `widget` key by key, as a keyboard would: characters outside ASCII arrive as
 // key events carrying their text, and a line break as Ctrl+Enter.
 void TypeText(QWidget& widget, const QString& text);
 

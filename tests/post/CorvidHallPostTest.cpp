@@ -1,8 +1,8 @@
 #include "post/CorvidHallPost.h"
 
-#include "PostTestSupport.h"
 #include "release/ReleaseValidation.h"
 #include "support/CaseName.h"
+#include "support/PostTestSupport.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "post/LanternSquarePost.h"
 
 #include "post/CorvidHallPost.h"
-#include "PostTestSupport.h"
 #include "release/ReleaseValidation.h"
 #include "settings/BiographyList.h"
 #include "support/CaseName.h"
+#include "support/PostTestSupport.h"
 
 #include <functional>
 #include <gtest/gtest.h>

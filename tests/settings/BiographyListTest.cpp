@@ -1,8 +1,8 @@
 #include "settings/BiographyList.h"
 
-#include "RecordedMessages.h"
 #include "support/CaseName.h"
-#include "TempFolder.h"
+#include "support/RecordedMessages.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,7 @@ protected:
 
 TEST_F(BiographyLoaderTest, RawLoaderKeepsTheNamesAsStored)
 {
-    Use(ReadTestData("Sleevescribe.ini"));
+    Use(ReadTestData("settings/Sleevescribe.ini"));
     settings_.SetSection("UCOZ");
     ASSERT_TRUE(LoadBiographyRefs(settings_, list_));
     EXPECT_EQ(Records(list_),
@@ -110,7 +110,7 @@ TEST_F(BiographyLoaderTest, RawLoaderKeepsTheNamesAsStored)
 
 TEST_F(BiographyLoaderTest, DisplayLoaderTurnsUnderscoresIntoSpacesAndFillsTheView)
 {
-    Use(ReadTestData("Sleevescribe.ini"));
+    Use(ReadTestData("settings/Sleevescribe.ini"));
     ASSERT_TRUE(Reload());
     EXPECT_EQ(Records(list_),
               (std::vector<BiographyRef>{{"Ann Smith", "http://example.org/bio/ann-smith"},

@@ -1,7 +1,7 @@
 #include "io/FileCommit.h"
 
 #include "support/CaseName.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <functional>
@@ -47,17 +47,31 @@ TEST(FileCommitTest, KeepsThePermissionBits)
     }
 }
 
-TEST(FileCommitTest, RootWritingAReadOnlyFileLeavesItReadOnly)
+TEST(FileCommitTest, AReadOnlyFileIsRefusedAlsoToRoot)
 {
-    if (!RunningAsRoot()) {
-        GTEST_SKIP() << "only root may write a read-only file";
-    }
     const TempFolder folder;
     const fs::path path = folder.Write("file", "old");
     fs::permissions(path, fs::perms(0444));
+    EXPECT_EQ(CommitFile(path, "new"), "Permission denied");
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(ModeOf(path), fs::perms(0444));
+}
+
+TEST(FileCommitTest, ALaterCommitRemovesWhatAKilledCommitLeft)
+{
+    const TempFolder folder;
+    const fs::path path = folder.Write("post.txt", "old");
+    // What a commit killed before its rename leaves: an unlocked temporary file of its own.
+    folder.Write(".post.txt.sleevescribe-a1B2c3", "half");
+    // Files that only look alike are the user's and stay.
+    folder.Write("post.txt.a1B2c3", "user");
+    folder.Write(".post.txt.sleevescribe-a1B2c3.bak", "user");
+    folder.Write(".other.txt.sleevescribe-a1B2c3", "another file's");
     EXPECT_EQ(CommitFile(path, "new"), std::nullopt);
     EXPECT_EQ(ReadBytes(path), "new");
-    EXPECT_EQ(ModeOf(path), fs::perms(0444));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{".other.txt.sleevescribe-a1B2c3",
+                                                        ".post.txt.sleevescribe-a1B2c3.bak",
+                                                        "post.txt", "post.txt.a1B2c3"}));
 }
 
 TEST(FileCommitTest, WritesThroughASymbolicLinkToItsTarget)
@@ -159,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     fs::permissions(path, fs::perms(0444));
                                     return path;
                                 },
-                                "Permission denied", true},
+                                "Permission denied"},
                     FailureCase{"ReadOnlyFolder",
                                 [](const TempFolder& folder) {
                                     fs::create_directory(folder.Path() / "locked");

@@ -1,8 +1,8 @@
 #include "settings/SettingsFile.h"
 
-#include "RecordedMessages.h"
 #include "support/CaseName.h"
-#include "TempFolder.h"
+#include "support/RecordedMessages.h"
+#include "support/TempFolder.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -134,7 +134,7 @@ TEST_F(SettingsFileTest, AnUnreadableFileReadsEmpty)
 
 TEST_F(SettingsFileTest, ListKeysNamesItsSectionAndLeavesTheCurrentOne)
 {
-    Use(ReadTestData("Sleevescribe.ini"));
+    Use(ReadTestData("settings/Sleevescribe.ini"));
     settings_.SetSection("UCOZ");
     EXPECT_EQ(settings_.ListKeys("Personnel"),
               (std::vector<std::string>{"Ann_Smith", "Miles_Davis",
@@ -193,12 +193,12 @@ TEST_P(WriteKeyGoldenTest, ChangesOnlyTheOneLine)
     const WriteCase& c = GetParam();
     const TempFolder folder;
     CSettingsFile settings;
-    ASSERT_TRUE(
-        settings.SetPath(folder.Write("Sleevescribe.ini", ReadTestData("Sleevescribe.ini"))));
+    ASSERT_TRUE(settings.SetPath(
+        folder.Write("Sleevescribe.ini", ReadTestData("settings/Sleevescribe.ini"))));
     settings.SetSection(c.section);
     ASSERT_TRUE(settings.WriteKey(c.key, c.value)) << settings.WriteError();
     EXPECT_EQ(settings.WriteError(), "");
-    EXPECT_EQ(ReadBytes(settings.path), ReadTestData(c.expected));
+    EXPECT_EQ(ReadBytes(settings.path), ReadTestData("settings/" + std::string(c.expected)));
     EXPECT_EQ(settings.ReadKey(c.key), c.value);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"Sleevescribe.ini"});
 }
@@ -326,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          fs::permissions(path, fs::perms(0444));
                                          return path;
                                      },
-                                     "Permission denied", true},
+                                     "Permission denied"},
                     WriteFailureCase{"ReadOnlyFolder",
                                      [](const TempFolder& folder) {
                                          fs::create_directory(folder.Path() / "locked");

@@ -1,4 +1,4 @@
-#include "PostTestSupport.h"
+#include "support/PostTestSupport.h"
 
 #include "io/Windows1251.h"
 

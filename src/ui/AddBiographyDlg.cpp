@@ -1,4 +1,4 @@
-#include "ui/CAddBiographyDlg.h"
+#include "ui/AddBiographyDlg.h"
 
 #include "ui/CoreText.h"
 #include "ui/DialogTemplate.h"
@@ -44,7 +44,7 @@ bool CAddBiographyDlg::OnInitDialog()
 void CAddBiographyDlg::OnOK()
 {
     const AddReferenceOutcome outcome =
-        adder_.Add(ToCoreText(Edit(ReferenceFocus::NameEdit).text()),
+        adder_.Add(ToCoreTextCounted(Edit(ReferenceFocus::NameEdit).text()),
                    ToCoreText(Edit(ReferenceFocus::UrlEdit).text()));
     if (!outcome.message.empty()) {
         messages_.ShowMessage(outcome.message);

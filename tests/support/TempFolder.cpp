@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <fstream>
@@ -70,7 +70,7 @@ void WriteBytes(const fs::path& path, std::string_view bytes)
 
 std::string ReadTestData(std::string_view name)
 {
-    return ReadBytes(fs::path(SLEEVESCRIBE_TEST_DATA) / "settings" / name);
+    return ReadBytes(fs::path(SLEEVESCRIBE_TEST_DATA) / name);
 }
 
 fs::perms ModeOf(const fs::path& path)

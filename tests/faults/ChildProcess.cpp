@@ -1,0 +1,197 @@
+#include "ChildProcess.h"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const passwd& Nobody()
+{
+    static const passwd nobody = [] {
+        const passwd* entry = ::getpwnam("nobody");
+        if (entry == nullptr) {
+            throw std::runtime_error("the system has no user nobody");
+        }
+        return *entry;
+    }();
+    return nobody;
+}
+
+// In the child, before it runs anything: false when a step failed.
+bool ApplySetup(const ChildSetup& setup)
+{
+    for (const auto& [name, value] : setup.environment) {
+        if (::setenv(name.c_str(), value.c_str(), 1) != 0) {
+            return false;
+        }
+    }
+    if (setup.fileSizeLimit) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{*setup.fileSizeLimit, *setup.fileSizeLimit};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            return false;
+        }
+    }
+    if (setup.dropRoot && ::geteuid() == 0) {
+        return ::setgroups(0, nullptr) == 0 && ::setgid(NobodyGid()) == 0 &&
+               ::setuid(NobodyUid()) == 0;
+    }
+    return true;
+}
+
+std::string ReadToEnd(int fd)
+{
+    std::string text;
+    std::array<char, 4096> buffer{};
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
+        if (count > 0) {
+            text.append(buffer.data(), static_cast<std::size_t>(count));
+        } else if (count == 0 || errno != EINTR) {
+            return text;
+        }
+    }
+}
+
+bool WriteAll(int fd, const std::string& text)
+{
+    for (std::size_t written = 0; written < text.size();) {
+        const ssize_t count = ::write(fd, text.data() + written, text.size() - written);
+        if (count <= 0) {
+            return false;
+        }
+        written += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+ChildOutcome Reap(pid_t pid, std::string errors)
+{
+    int status = 0;
+    ChildOutcome outcome;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) {
+            outcome.errors = "waitpid failed";
+            return outcome;
+        }
+    }
+    outcome.exited = WIFEXITED(status);
+    outcome.exitCode = outcome.exited ? WEXITSTATUS(status) : -1;
+    outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    outcome.errors = std::move(errors);
+    return outcome;
+}
+
+struct Pipe
+{
+    Pipe()
+    {
+        if (::pipe2(ends.data(), O_CLOEXEC) != 0) {
+            throw std::runtime_error("pipe failed");
+        }
+    }
+    std::array<int, 2> ends{};
+};
+
+// Codes a child exits with when it could not become what the test asked for.
+constexpr int kSetupFailed = 125;
+constexpr int kExecFailed = 126;
+
+} // namespace
+
+uid_t NobodyUid()
+{
+    return Nobody().pw_uid;
+}
+
+gid_t NobodyGid()
+{
+    return Nobody().pw_gid;
+}
+
+ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildSetup& setup)
+{
+    std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
+    for (const std::string& argument : command) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    const Pipe errors;
+    Nobody(); // looked up before the fork
+    pid_ = ::fork();
+    if (pid_ < 0) {
+        throw std::runtime_error("fork failed");
+    }
+    if (pid_ == 0) {
+        const int devNull = ::open("/dev/null", O_WRONLY);
+        if (devNull < 0 || ::dup2(devNull, STDOUT_FILENO) < 0 ||
+            ::dup2(errors.ends[1], STDERR_FILENO) < 0 || !ApplySetup(setup)) {
+            ::_exit(kSetupFailed);
+        }
+        ::execv(argv[0], argv.data());
+        ::_exit(kExecFailed);
+    }
+    ::close(errors.ends[1]);
+    errors_ = errors.ends[0];
+}
+
+ChildProcess::~ChildProcess()
+{
+    if (pid_ > 0) {
+        Kill();
+        Wait();
+    }
+}
+
+void ChildProcess::Kill()
+{
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+    }
+}
+
+ChildOutcome ChildProcess::Wait()
+{
+    std::string text = ReadToEnd(errors_);
+    ::close(errors_);
+    const pid_t pid = std::exchange(pid_, -1);
+    return Reap(pid, std::move(text));
+}
+
+ChildOutcome RunToEnd(const std::vector<std::string>& command, const ChildSetup& setup)
+{
+    return ChildProcess(command, setup).Wait();
+}
+
+ChildOutcome RunForked(const ChildSetup& setup, const std::function<std::string()>& body)
+{
+    const Pipe report;
+    Nobody();
+    std::fflush(nullptr); // nothing buffered is written twice
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        throw std::runtime_error("fork failed");
+    }
+    if (pid == 0) {
+        ::close(report.ends[0]);
+        if (!ApplySetup(setup)) {
+            ::_exit(kSetupFailed);
+        }
+        const bool sent = WriteAll(report.ends[1], body());
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(report.ends[1]);
+    std::string text = ReadToEnd(report.ends[0]);
+    ::close(report.ends[0]);
+    return Reap(pid, std::move(text));
+}

@@ -1,13 +1,11 @@
 #include "post/PostWarnings.h"
 
 #include "support/CaseName.h"
+#include "support/TempFolder.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -290,34 +288,17 @@ void PrintTo(const SettingsFileCase& c, std::ostream* os)
 }
 
 class SettingsStateTest : public testing::TestWithParam<SettingsFileCase>
-{
-protected:
-    SettingsStateTest()
-        : folder_(std::filesystem::temp_directory_path() /
-                  ("sleevescribe-state-" + std::to_string(std::random_device()())))
-    {
-        std::filesystem::create_directory(folder_);
-    }
-    ~SettingsStateTest() override { std::filesystem::remove_all(folder_); }
-
-    // The folder as the form keeps it, with its trailing separator.
-    std::filesystem::path ProgramDirectory() const { return folder_ / ""; }
-    void WriteSettings(const std::string& bytes) const
-    {
-        std::ofstream(folder_ / "Sleevescribe.ini", std::ios::binary) << bytes;
-    }
-
-private:
-    std::filesystem::path folder_;
-};
+{};
 
 TEST_P(SettingsStateTest, ReportsTheFileAndEachSiteSection)
 {
     const SettingsFileCase& c = GetParam();
+    const TempFolder folder;
     if (c.file) {
-        WriteSettings(*c.file);
+        folder.Write("Sleevescribe.ini", *c.file);
     }
-    const SettingsState state = ReadSettingsState(ProgramDirectory());
+    // The folder as the form keeps it, with its trailing separator.
+    const SettingsState state = ReadSettingsState(folder.Path() / "");
     EXPECT_EQ(state.fileFound, c.expected.fileFound);
     ASSERT_EQ(state.sections.size(), c.expected.sections.size());
     for (std::size_t i = 0; i < state.sections.size(); ++i) {

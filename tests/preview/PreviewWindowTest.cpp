@@ -67,7 +67,7 @@ const char* SiteName(Site site)
 const std::array<Site, 2> kSites = {Site::CorvidHall, Site::LanternSquare};
 
 // A release form started in a fresh working folder, shown and active, whose Preview the test
-// opens; Saves go through the form's prompts into files of the folder.
+// opens; Saves go through the form's prompts into files of a folder of their own.
 class PreviewedForm
 {
 public:

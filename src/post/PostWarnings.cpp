@@ -3,6 +3,7 @@
 #include "io/Windows1251.h"
 #include "release/ReleaseFields.h"
 #include "release/ReleaseRecord.h"
+#include "settings/SettingsFile.h"
 
 #include <algorithm>
 #include <array>
@@ -246,7 +247,30 @@ template <typename Field> const Field* FindField(std::span<const Field> fields, 
     return found == fields.end() ? nullptr : &*found;
 }
 
+// The warning list says it instead of a message box.
+class NoMessages final : public UserMessages
+{
+public:
+    void ShowMessage(std::string_view /*text*/) override {}
+};
+
 } // namespace
+
+SettingsState ReadSettingsState(const std::filesystem::path& programDirectory)
+{
+    CSettingsFile settings;
+    NoMessages silent;
+    SettingsState state;
+    state.fileFound = LocateSettingsFile(settings, programDirectory, silent);
+    if (!state.fileFound) {
+        return state;
+    }
+    for (const Site site : {Site::CorvidHall, Site::LanternSquare}) {
+        const std::string_view section = SiteSection(site);
+        state.sections.push_back({site, std::string(section), settings.HasSection(section)});
+    }
+    return state;
+}
 
 std::vector<PostWarning> ComputeWarnings(const FormTexts& texts, const ExportOptions& options,
                                          const SettingsState& settings)

@@ -5,6 +5,7 @@
 #include "release/ExportOptions.h"
 #include "release/FieldCapture.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ struct SettingsState
     bool fileFound = false;
     std::vector<SiteSectionState> sections; // only looked at when the file was found
 };
+
+// The settings file of the program directory as a Save would find it now, and whether it has the
+// section of each site; shows nothing.
+SettingsState ReadSettingsState(const std::filesystem::path& programDirectory);
 
 enum class WarningCause
 {

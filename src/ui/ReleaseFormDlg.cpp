@@ -1,13 +1,12 @@
 #include "ui/ReleaseFormDlg.h"
 
-#include "release/FieldCapture.h"
 #include "release/ReleaseFields.h"
 #include "settings/SettingsFile.h"
 #include "ui/CoreText.h"
 #include "ui/DialogTextEdit.h"
 #include "ui/FocusLossWatch.h"
+#include "ui/FormCapture.h"
 #include "ui/ProgramResources.h"
-#include "ui/TextBoxLines.h"
 
 #include <array>
 #include <QCheckBox>
@@ -31,7 +30,9 @@ CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& pro
     : prompts_(prompts), biographyList_(biographyList),
       controls_(BuildDialog(*this, LoadDialogTemplate(kTemplateId))),
       exportHost_(controls_, prompts_),
-      biographyPanel_(controls_, biographyList_, programDirectory_, prompts_)
+      biographyPanel_(controls_, biographyList_, programDirectory_, prompts_),
+      preview_(*this, controls_, programDirectory_, biographyList_,
+               [this] { return exportHost_.ReadExportOptions(); })
 {
     BindFieldCapture();
     BindCommands();
@@ -71,15 +72,13 @@ void CReleaseFormDlg::BindFieldCapture()
 {
     for (const SingleLineField& field : kSingleLineFields) {
         auto& edit = Control<QLineEdit>(field.control);
-        WatchFocusLoss(edit, [this, &edit, slot = field.slot] {
-            CaptureField(record_.*slot, ToCoreText(edit.text()));
-        });
+        WatchFocusLoss(edit,
+                       [this, &edit, slot = field.slot] { CaptureLineEdit(edit, record_.*slot); });
     }
     for (const MultiLineField& field : kMultiLineFields) {
         auto& box = Control<DialogTextEdit>(field.control);
-        WatchFocusLoss(box, [this, &box, slots = field.slots] {
-            CaptureLines(TextBoxLines(box), slots(record_));
-        });
+        WatchFocusLoss(box,
+                       [this, &box, slots = field.slots] { CaptureTextBox(box, slots(record_)); });
     }
 }
 
@@ -125,12 +124,12 @@ void CReleaseFormDlg::AddAboutCommand()
 
 void CReleaseFormDlg::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (aboutAction_ == nullptr) {
-        QDialog::contextMenuEvent(event);
-        return;
-    }
     QMenu menu(this);
-    menu.addAction(aboutAction_);
+    menu.addAction(&preview_.action());
+    if (aboutAction_ != nullptr) {
+        menu.addSeparator();
+        menu.addAction(aboutAction_);
+    }
     menu.exec(event->globalPos());
 }
 

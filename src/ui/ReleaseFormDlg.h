@@ -5,6 +5,7 @@
 #include "ui/BiographyPanel.h"
 #include "ui/DialogBuilder.h"
 #include "ui/FormExportHost.h"
+#include "ui/FormPreview.h"
 #include "ui/FormPrompts.h"
 
 #include <filesystem>
@@ -33,6 +34,7 @@ public:
     const std::filesystem::path& programDirectory() const { return programDirectory_; }
     const DialogControls& controls() const { return controls_; }
     BiographyPanel& biographyPanel() { return biographyPanel_; }
+    FormPreview& preview() { return preview_; }
 
 Q_SIGNALS:
     // The About command of the form's context menu; the application opens the About box.
@@ -69,4 +71,5 @@ private:
     FormExportHost exportHost_;
     BiographyPanel biographyPanel_;
     QAction* aboutAction_ = nullptr;
+    FormPreview preview_;
 };

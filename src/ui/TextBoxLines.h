@@ -16,6 +16,8 @@ public:
 
     int LineCount() const override;
     std::string Line(int index, std::size_t maxCount) const override;
+    // The lines as Qt holds them, before the crossing to the core's code page.
+    const std::vector<QString>& lines() const { return lines_; }
 
 private:
     std::vector<QString> lines_;

@@ -107,7 +107,7 @@ void EnterRelease(const StartedForm& started, const std::vector<TypedField>& fie
     }
 }
 
-// Reads the entries of the next popup menu from inside its modal loop, then chooses the first.
+// Reads the entries of the next popup menu from inside its modal loop, then chooses the last.
 class PopupMenuReader final : public QObject
 {
 public:
@@ -126,7 +126,7 @@ protected:
         for (const QAction* action : menu->actions()) {
             entries << action->text();
         }
-        menu->actions().first()->trigger();
+        menu->actions().last()->trigger();
         menu->close();
     }
 };
@@ -768,7 +768,8 @@ void ReleaseFormTest::contextMenuHoldsTheAboutCommand()
                                  started.form->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(started.form.get(), &rightClick);
 
-    QCOMPARE(reader.entries, QStringList({QStringLiteral("&About Sleevescribe...")}));
+    QCOMPARE(reader.entries, QStringList({QStringLiteral("&Preview"), QString(),
+                                          QStringLiteral("&About Sleevescribe...")}));
     QCOMPARE(about.count(), 1);
 }
 

@@ -1,9 +1,11 @@
 #include "post/PostWarnings.h"
 
 #include "support/CaseName.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -272,5 +274,64 @@ TEST(PostWarningsTest, TextsNameTheFieldAsItsLabelDoes)
     EXPECT_EQ(warnings[4].text, "Archive URL, line 11: this line and those up to line 12 are left "
                                 "out: the post holds 10 lines from the first one with text");
 }
+
+struct SettingsFileCase
+{
+    const char* name;
+    std::optional<std::string> file; // nothing: no Sleevescribe.ini in the folder
+    SettingsState expected;
+};
+
+void PrintTo(const SettingsFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SettingsStateTest : public testing::TestWithParam<SettingsFileCase>
+{};
+
+TEST_P(SettingsStateTest, ReportsTheFileAndEachSiteSection)
+{
+    const SettingsFileCase& c = GetParam();
+    const TempFolder folder;
+    if (c.file) {
+        folder.Write("Sleevescribe.ini", *c.file);
+    }
+    // The folder as the form keeps it, with its trailing separator.
+    const SettingsState state = ReadSettingsState(folder.Path() / "");
+    EXPECT_EQ(state.fileFound, c.expected.fileFound);
+    ASSERT_EQ(state.sections.size(), c.expected.sections.size());
+    for (std::size_t i = 0; i < state.sections.size(); ++i) {
+        EXPECT_EQ(state.sections[i].site, c.expected.sections[i].site);
+        EXPECT_EQ(state.sections[i].section, c.expected.sections[i].section);
+        EXPECT_EQ(state.sections[i].present, c.expected.sections[i].present) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsStateTest,
+    testing::Values(
+        SettingsFileCase{"NoFile", std::nullopt, {false, {}}},
+        SettingsFileCase{
+            "EmptyFile",
+            "",
+            {true, {{Site::CorvidHall, "XXBB", false}, {Site::LanternSquare, "UCOZ", false}}}},
+        SettingsFileCase{
+            "BothSections",
+            "[Personnel]\r\nA=http://a\r\n[XXBB]\r\nTitleBeg=[b]\r\n[UCOZ]\r\n",
+            {true, {{Site::CorvidHall, "XXBB", true}, {Site::LanternSquare, "UCOZ", true}}}},
+        SettingsFileCase{
+            "OnlyLanternSquare",
+            "[UCOZ]\nTitleBeg=x\n",
+            {true, {{Site::CorvidHall, "XXBB", false}, {Site::LanternSquare, "UCOZ", true}}}},
+        SettingsFileCase{
+            "SectionNamesInOtherCase",
+            "[xxbb]\r\n[Ucoz]\r\n",
+            {true, {{Site::CorvidHall, "XXBB", true}, {Site::LanternSquare, "UCOZ", true}}}},
+        SettingsFileCase{
+            "BinaryBytes",
+            std::string("\0\xff[XXBB\x01\r\n\x80", 9),
+            {true, {{Site::CorvidHall, "XXBB", false}, {Site::LanternSquare, "UCOZ", false}}}}),
+    CaseName());
 
 } // namespace

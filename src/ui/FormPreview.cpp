@@ -1,0 +1,179 @@
+#include "ui/FormPreview.h"
+
+#include "post/PostWarnings.h"
+#include "release/ReleaseFields.h"
+#include "ui/DialogUnits.h"
+#include "ui/FormCapture.h"
+#include "ui/FormControlTexts.h"
+#include "ui/PreviewWindow.h"
+
+#include <algorithm>
+#include <array>
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+// Free space between the password edit and the link text's label, level with "Save (Lantern
+// Square))", so that no control of the template moves. Dialog units of the form's font.
+constexpr int kButtonX = 174;
+constexpr int kButtonY = 303;
+constexpr int kButtonWidth = 52;
+constexpr int kButtonHeight = 14;
+
+constexpr std::array<Site, 2> kSites = {Site::CorvidHall, Site::LanternSquare};
+
+// Every control whose state a Save reads, and the radios that change with their partners.
+constexpr std::array<ControlId, 8> kOptionControls = {
+    ControlId::EmphasizeReviewCheck,    ControlId::EmphasizeTrackListCheck,
+    ControlId::EmphasizePersonnelCheck, ControlId::FirstTracklistRadio,
+    ControlId::FirstPersonnelRadio,     ControlId::HorizontallyRadio,
+    ControlId::VerticallyRadio,         ControlId::AutolinkCheck,
+};
+
+QString QtPath(const std::filesystem::path& path)
+{
+    return QDir::cleanPath(QString::fromStdU16String(path.u16string()));
+}
+
+} // namespace
+
+FormPreview::FormPreview(QDialog& form, const DialogControls& controls,
+                         const std::filesystem::path& programDirectory,
+                         const CBiographyList& biographyList,
+                         std::function<ExportOptions()> readOptions)
+    : form_(form), controls_(controls), programDirectory_(programDirectory),
+      biographyList_(biographyList), readOptions_(std::move(readOptions)),
+      button_(new QPushButton(QStringLiteral("Preview"), &form)),
+      action_(new QAction(QStringLiteral("&Preview"), this)), pauseTimer_(new QTimer(this)),
+      soonTimer_(new QTimer(this))
+{
+    button_->setObjectName(QStringLiteral("previewPushButton"));
+    button_->setGeometry(
+        DialogUnits(form.font()).MapRect(kButtonX, kButtonY, kButtonWidth, kButtonHeight));
+    // No tab stop, so Tab goes round the template's controls as before; and a click leaves the
+    // keyboard in the field being typed.
+    button_->setFocusPolicy(Qt::NoFocus);
+    button_->setAutoDefault(false);
+    action_->setObjectName(QStringLiteral("previewAction"));
+    connect(button_, &QPushButton::clicked, this, &FormPreview::Open);
+    connect(action_, &QAction::triggered, this, &FormPreview::Open);
+
+    pauseTimer_->setSingleShot(true);
+    pauseTimer_->setInterval(kTypingPauseMs);
+    soonTimer_->setSingleShot(true);
+    soonTimer_->setInterval(0);
+    connect(pauseTimer_, &QTimer::timeout, this, &FormPreview::RefreshIfShown);
+    connect(soonTimer_, &QTimer::timeout, this, &FormPreview::RefreshIfShown);
+    WatchTheForm();
+}
+
+void FormPreview::Open()
+{
+    if (window_ == nullptr) {
+        window_ = new PreviewWindow(&form_);
+        PlaceBesideTheForm();
+        WatchTheSettingsFile();
+    }
+    Refresh();
+    window_->show();
+    window_->raise();
+}
+
+void FormPreview::WatchTheForm()
+{
+    const auto afterPause = [this] { pauseTimer_->start(); };
+    const auto soon = [this] { soonTimer_->start(); };
+    for (const SingleLineField& field : kSingleLineFields) {
+        connect(&controls_.Get<QLineEdit>(static_cast<int>(field.control)), &QLineEdit::textChanged,
+                this, afterPause);
+    }
+    connect(&controls_.Get<QLineEdit>(static_cast<int>(ControlId::LinkTextEdit)),
+            &QLineEdit::textChanged, this, afterPause);
+    for (const MultiLineField& field : kMultiLineFields) {
+        connect(&controls_.Get<QPlainTextEdit>(static_cast<int>(field.control)),
+                &QPlainTextEdit::textChanged, this, afterPause);
+    }
+    // A radio click checks and unchecks several radios; one refresh follows them all.
+    for (const ControlId option : kOptionControls) {
+        connect(&controls_.Get<QAbstractButton>(static_cast<int>(option)),
+                &QAbstractButton::toggled, this, soon);
+    }
+    // The biography panel fills the list box whenever it reloads the list the Lantern Square
+    // post links names from.
+    const QAbstractItemModel& names =
+        *controls_.Get<QListWidget>(static_cast<int>(ControlId::BiographyListBox)).model();
+    connect(&names, &QAbstractItemModel::rowsInserted, this, soon);
+    connect(&names, &QAbstractItemModel::rowsRemoved, this, soon);
+    connect(&names, &QAbstractItemModel::modelReset, this, soon);
+}
+
+// The folder tells of the file appearing, going and being replaced by a rename, the file itself
+// of writes in place.
+void FormPreview::WatchTheSettingsFile()
+{
+    if (programDirectory_.empty()) {
+        return;
+    }
+    settingsWatcher_ = new QFileSystemWatcher(this);
+    settingsWatcher_->addPath(QtPath(programDirectory_));
+    WatchTheSettingsFileItself();
+    const auto changed = [this] {
+        WatchTheSettingsFileItself();
+        pauseTimer_->start();
+    };
+    connect(settingsWatcher_, &QFileSystemWatcher::directoryChanged, this, changed);
+    connect(settingsWatcher_, &QFileSystemWatcher::fileChanged, this, changed);
+}
+
+// A file replaced by a rename is a new file, which needs a watch of its own.
+void FormPreview::WatchTheSettingsFileItself()
+{
+    const QString file = QtPath(programDirectory_ / "Sleevescribe.ini");
+    if (QFileInfo::exists(file) && !settingsWatcher_->files().contains(file)) {
+        settingsWatcher_->addPath(file);
+    }
+}
+
+// To the right of the form and as tall, where the screen has room; over its right part otherwise.
+void FormPreview::PlaceBesideTheForm()
+{
+    const QRect frame = form_.frameGeometry();
+    const QRect screen = form_.screen()->availableGeometry();
+    window_->resize(window_->width(), std::min(frame.height(), screen.height()));
+    const int room = screen.right() - frame.right();
+    const int x = room >= window_->width()
+                      ? frame.right() + 1
+                      : std::max(screen.left(), screen.right() - window_->width() + 1);
+    window_->move(x, frame.top());
+}
+
+void FormPreview::RefreshIfShown()
+{
+    if (window_ != nullptr && window_->isVisible()) {
+        Refresh();
+    }
+}
+
+void FormPreview::Refresh()
+{
+    pauseTimer_->stop();
+    soonTimer_->stop();
+    const std::unique_ptr<ReleaseRecord> scratch = CaptureScratchRecord(controls_);
+    for (const Site site : kSites) {
+        window_->ShowPost(
+            site, ComposePost(site, *scratch, programDirectory_, biographyList_, readOptions_));
+    }
+    window_->ShowWarnings(ComputeWarnings(FormControlTexts(controls_), readOptions_(),
+                                          ReadSettingsState(programDirectory_)));
+}

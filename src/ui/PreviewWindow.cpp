@@ -1,0 +1,82 @@
+#include "ui/PreviewWindow.h"
+
+#include "ui/CoreText.h"
+#include "ui/PreviewSiteTab.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QSplitter>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize kInitialSize(900, 640);
+constexpr int kWarningsStretch = 1;
+constexpr int kTabsStretch = 4;
+
+} // namespace
+
+// A window of its own that stays with the form: owned by it, so the form's modal run does not
+// block it, and never modal itself.
+PreviewWindow::PreviewWindow(QWidget* owner)
+    : QWidget(owner, Qt::Window), tabs_(new QTabWidget(this)),
+      corvidHall_(new PreviewSiteTab(Site::CorvidHall, QStringLiteral("corvidHall"))),
+      lanternSquare_(new PreviewSiteTab(Site::LanternSquare, QStringLiteral("lanternSquare"))),
+      warningsHeading_(new QLabel(this)), warnings_(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("previewWindow"));
+    setWindowTitle(QStringLiteral("Preview"));
+    // The user reads the preview while typing in the form, which keeps the keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    tabs_->setObjectName(QStringLiteral("previewTabWidget"));
+    tabs_->addTab(corvidHall_, QStringLiteral("Corvid Hall"));
+    tabs_->addTab(lanternSquare_, QStringLiteral("Lantern Square"));
+    warningsHeading_->setObjectName(QStringLiteral("warningsLabel"));
+    warnings_->setObjectName(QStringLiteral("warningsListWidget"));
+    warnings_->setSelectionMode(QAbstractItemView::NoSelection);
+
+    auto* below = new QWidget(this);
+    auto* belowLayout = new QVBoxLayout(below);
+    belowLayout->setContentsMargins(0, 0, 0, 0);
+    belowLayout->addWidget(warningsHeading_);
+    belowLayout->addWidget(warnings_);
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(tabs_);
+    splitter->addWidget(below);
+    splitter->setStretchFactor(0, kTabsStretch);
+    splitter->setStretchFactor(1, kWarningsStretch);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(splitter);
+    resize(kInitialSize);
+    ShowWarnings({});
+}
+
+void PreviewWindow::ShowPost(Site site, const ComposedPost& composed)
+{
+    tab(site).Show(composed);
+}
+
+void PreviewWindow::ShowWarnings(const std::vector<PostWarning>& warnings)
+{
+    if (warningsShown_ && warnings == shownWarnings_) {
+        return;
+    }
+    warningsShown_ = true;
+    shownWarnings_ = warnings;
+    warningsHeading_->setText(
+        warnings.empty()
+            ? QStringLiteral("No warnings")
+            : QStringLiteral("Warnings (%1), none of which stops a Save:").arg(warnings.size()));
+    const QIcon icon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    warnings_->clear();
+    for (const PostWarning& warning : warnings) {
+        warnings_->addItem(new QListWidgetItem(icon, FromCoreText(warning.text)));
+    }
+}
+
+PreviewSiteTab& PreviewWindow::tab(Site site) const
+{
+    return site == Site::CorvidHall ? *corvidHall_ : *lanternSquare_;
+}

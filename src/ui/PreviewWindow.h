@@ -1,0 +1,34 @@
+#pragma once
+
+#include "post/ExportCommand.h"
+#include "post/PostWarnings.h"
+
+#include <QWidget>
+#include <vector>
+
+class PreviewSiteTab;
+class QLabel;
+class QListWidget;
+class QTabWidget;
+
+// The Preview window: one tab per site with the post a Save would write now, and under the tabs
+// the warnings about the texts as they stand. It only shows what it is given.
+class PreviewWindow final : public QWidget
+{
+public:
+    explicit PreviewWindow(QWidget* owner);
+
+    void ShowPost(Site site, const ComposedPost& composed);
+    void ShowWarnings(const std::vector<PostWarning>& warnings);
+
+    PreviewSiteTab& tab(Site site) const;
+
+private:
+    QTabWidget* tabs_;
+    PreviewSiteTab* corvidHall_;
+    PreviewSiteTab* lanternSquare_;
+    QLabel* warningsHeading_;
+    QListWidget* warnings_;
+    std::vector<PostWarning> shownWarnings_;
+    bool warningsShown_ = false;
+};

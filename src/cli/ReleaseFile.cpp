@@ -47,10 +47,7 @@ std::string CodeText(std::string_view prefix, char32_t code, int digits)
 {
     std::array<char, 8> hex{};
     std::snprintf(hex.data(), hex.size(), "%0*X", digits, static_cast<unsigned>(code));
-    // Appended in place: g++ 12 at -O3 takes the chain of + for an overlapping copy (-Wrestrict).
-    std::string text(1, '<');
-    text.append(prefix).append(hex.data()).push_back('>');
-    return text;
+    return "<" + std::string(prefix) + hex.data() + ">";
 }
 
 // The bytes of the UTF-8 character that starts with `lead`, or 0 when no character starts so.

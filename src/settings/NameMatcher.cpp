@@ -12,9 +12,9 @@ namespace {
 struct Pending
 {
     std::uint32_t node;
-    std::size_t lo;
-    std::size_t hi;
-    std::size_t depth;
+    std::uint32_t lo;
+    std::uint32_t hi;
+    std::uint32_t depth;
 };
 
 // A name still to be placed in the trie.
@@ -154,53 +154,50 @@ void NameMatcher::Build(const std::vector<std::string_view>& names)
     level.scratchKeys.resize(level.entries.size());
     sameNames_.reserve(level.entries.size());
 
-    const auto addNode = [this](unsigned char label, std::uint32_t parent) {
+    const auto addNode = [this](unsigned char label) {
         label_.push_back(label);
         firstChild_.push_back(0);
-        childCount_.push_back(0);
-        parent_.push_back(parent);
         output_.push_back(kNone);
         return static_cast<std::uint32_t>(label_.size() - 1);
     };
-    addNode(0, kNone);
+    addNode(0);
 
-    // Level by level, each node's children made in the order the nodes were: breadth first.
-    std::vector<Pending> nodes{{0, 0, level.entries.size(), 0}};
+    // Level by level, each node's children made in the order the nodes were: breadth first, and
+    // the children of one node follow those of the node before it.
+    std::vector<Pending> nodes{{0, 0, static_cast<std::uint32_t>(level.entries.size()), 0}};
     std::vector<Pending> nextNodes;
     while (!nodes.empty()) {
         for (const Pending& pending : nodes) {
             SortByKey(level, pending);
-            std::size_t i = pending.lo;
+            std::uint32_t i = pending.lo;
             while (i < pending.hi && level.keys[i] == 0) {
                 ++i;
             }
             if (i > pending.lo) {
                 const std::uint32_t first = level.entries[pending.lo].name;
                 output_[pending.node] = first;
-                sameRun_[first] = {static_cast<std::uint32_t>(sameNames_.size()),
-                                   static_cast<std::uint32_t>(i - pending.lo)};
-                for (std::size_t same = pending.lo; same < i; ++same) {
+                sameRun_[first] = {static_cast<std::uint32_t>(sameNames_.size()), i - pending.lo};
+                for (std::uint32_t same = pending.lo; same < i; ++same) {
                     sameNames_.push_back(level.entries[same].name);
                 }
             }
             firstChild_[pending.node] = static_cast<std::uint32_t>(label_.size());
             while (i < pending.hi) {
                 const Key key = level.keys[i];
-                std::size_t j = i + 1;
+                std::uint32_t j = i + 1;
                 while (j < pending.hi && level.keys[j] == key) {
                     ++j;
                 }
                 const auto byte = static_cast<unsigned char>(key - 1);
-                nextNodes.push_back({addNode(byte, pending.node), i, j, pending.depth + 1});
+                nextNodes.push_back({addNode(byte), i, j, pending.depth + 1});
                 i = j;
             }
-            childCount_[pending.node] =
-                static_cast<std::uint32_t>(label_.size()) - firstChild_[pending.node];
         }
         nodes.swap(nextNodes);
         nextNodes.clear();
     }
-    for (std::uint32_t c = firstChild_[0]; c < firstChild_[0] + childCount_[0]; ++c) {
+    firstChild_.push_back(static_cast<std::uint32_t>(label_.size()));
+    for (std::uint32_t c = firstChild_[0]; c < firstChild_[1]; ++c) {
         rootNext_[label_[c]] = c;
     }
 }
@@ -210,21 +207,22 @@ void NameMatcher::Link()
     const std::size_t nodes = label_.size();
     fail_.assign(nodes, 0);
     outputLink_.assign(nodes, kNone);
-    for (std::uint32_t v = 1; v < nodes; ++v) {
-        const std::uint32_t parent = parent_[v];
-        if (parent != 0) {
-            std::uint32_t f = fail_[parent];
-            std::uint32_t target = Child(f, label_[v]);
-            while (target == kNone && f != 0) {
-                f = fail_[f];
-                target = Child(f, label_[v]);
+    // Parents in order, so every node is linked after the shallower ones its fail chain visits.
+    for (std::uint32_t parent = 0; parent < nodes; ++parent) {
+        for (std::uint32_t v = firstChild_[parent]; v < firstChild_[parent + 1]; ++v) {
+            if (parent != 0) {
+                std::uint32_t f = fail_[parent];
+                std::uint32_t target = Child(f, label_[v]);
+                while (target == kNone && f != 0) {
+                    f = fail_[f];
+                    target = Child(f, label_[v]);
+                }
+                fail_[v] = target == kNone ? 0 : target;
             }
-            fail_[v] = target == kNone ? 0 : target;
+            const std::uint32_t f = fail_[v];
+            outputLink_[v] = output_[f] != kNone ? f : outputLink_[f];
         }
-        const std::uint32_t f = fail_[v];
-        outputLink_[v] = output_[f] != kNone ? f : outputLink_[f];
     }
-    parent_ = {};
 }
 
 std::uint32_t NameMatcher::Child(std::uint32_t node, unsigned char byte) const
@@ -233,7 +231,7 @@ std::uint32_t NameMatcher::Child(std::uint32_t node, unsigned char byte) const
         return rootNext_[byte];
     }
     const auto first = label_.begin() + static_cast<std::ptrdiff_t>(firstChild_[node]);
-    const auto last = first + static_cast<std::ptrdiff_t>(childCount_[node]);
+    const auto last = label_.begin() + static_cast<std::ptrdiff_t>(firstChild_[node + 1]);
     const auto found = std::lower_bound(first, last, byte);
     return found != last && *found == byte ? static_cast<std::uint32_t>(found - label_.begin())
                                            : kNone;

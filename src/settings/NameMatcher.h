@@ -42,11 +42,10 @@ private:
     void Build(const std::vector<std::string_view>& names);
     void Link();
 
-    // One entry per trie node, breadth first; the children of a node are contiguous and sorted.
+    // One entry per trie node, breadth first; the children of a node are contiguous and sorted,
+    // and follow those of the node before it.
     std::vector<unsigned char> label_;
-    std::vector<std::uint32_t> firstChild_;
-    std::vector<std::uint32_t> childCount_;
-    std::vector<std::uint32_t> parent_;
+    std::vector<std::uint32_t> firstChild_; // and one more: the children of n end at that of n + 1
     std::vector<std::uint32_t> fail_;
     std::vector<std::uint32_t> output_;     // the name ending here, or kNone
     std::vector<std::uint32_t> outputLink_; // the nearest node on the fail chain with an output

@@ -1,8 +1,10 @@
-// Shows the release form on the display with a release file typed into it and saves a picture of
-// the window, for the README. Not a test: tests/gui/take-screenshot runs it under Xvfb.
-//     form_screenshot RELEASE.json SETTINGS.ini OUTPUT.png
+// Shows the release form on the display with a release file typed into it, and with --preview its
+// Preview beside it, and saves a picture, for the README. Not a test: tests/gui/take-screenshot
+// and tests/preview/take-screenshot run it under Xvfb.
+//     form_screenshot [--preview] RELEASE.json SETTINGS.ini OUTPUT.png
 #include "FormTestSupport.h"
 #include "settings/BiographyList.h"
+#include "ui/PreviewWindow.h"
 #include "ui/ReleaseFormDlg.h"
 
 #include <cstdio>
@@ -15,12 +17,35 @@
 #include <QScreen>
 #include <QTest>
 
+namespace {
+
+// The area of the screen that shows the form, and the Preview when it is open.
+QRect PictureArea(CReleaseFormDlg& form, bool withPreview)
+{
+    if (!withPreview) {
+        return form.frameGeometry();
+    }
+    form.preview().Open();
+    PreviewWindow& preview = *form.preview().window();
+    if (!QTest::qWaitForWindowExposed(&preview)) {
+        throw std::runtime_error("the preview was never shown");
+    }
+    return form.frameGeometry().united(preview.frameGeometry());
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QStringList arguments = QApplication::arguments();
+    const bool withPreview = arguments.size() > 1 && arguments.at(1) == QStringLiteral("--preview");
+    if (withPreview) {
+        arguments.removeAt(1);
+    }
     if (arguments.size() != 4) {
-        std::fputs("usage: form_screenshot RELEASE.json SETTINGS.ini OUTPUT.png\n", stderr);
+        std::fputs("usage: form_screenshot [--preview] RELEASE.json SETTINGS.ini OUTPUT.png\n",
+                   stderr);
         return 2;
     }
     // The form runs in a folder of its own; the paths given are taken from where it was started.
@@ -37,6 +62,7 @@ int main(int argc, char* argv[])
         RecordingPrompts prompts;
         CBiographyList biographyList;
         CReleaseFormDlg form(biographyList, prompts);
+        form.move(0, 0);
         form.show();
         form.activateWindow();
         if (!QTest::qWaitForWindowActive(&form)) {
@@ -48,8 +74,11 @@ int main(int argc, char* argv[])
             box->moveCursor(QTextCursor::Start);
         }
         form.controls().firstTabStop->setFocus();
+        const QRect area = PictureArea(form, withPreview);
         QTest::qWait(500);
-        if (!form.screen()->grabWindow(form.winId()).save(arguments.at(3))) {
+        if (!form.screen()
+                 ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                 .save(arguments.at(3))) {
             throw std::runtime_error("cannot write " + arguments.at(3).toStdString());
         }
     } catch (const std::exception& error) {

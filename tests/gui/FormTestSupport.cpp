@@ -8,11 +8,14 @@
 #include <fstream>
 #include <iterator>
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <QTimerEvent>
 #include <stdexcept>
 
 std::optional<std::filesystem::path> RecordingPrompts::AskSavePath()
@@ -170,5 +173,28 @@ void EnterReleaseFile(const CReleaseFormDlg& form, const QJsonObject& release)
         } else {
             throw std::invalid_argument("no control for the release member " + key.toStdString());
         }
+    }
+}
+
+PopupMenuChooser::PopupMenuChooser(QString entry) : entry_(std::move(entry))
+{
+    startTimer(0);
+}
+
+void PopupMenuChooser::timerEvent(QTimerEvent* event)
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+        return;
+    }
+    killTimer(event->timerId());
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions()) {
+        entries << action->text();
+        chosen = action->text() == entry_ ? action : chosen;
+    }
+    menu->close();
+    if (chosen != nullptr) {
+        chosen->trigger();
     }
 }

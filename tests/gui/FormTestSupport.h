@@ -6,7 +6,9 @@
 #include <optional>
 #include <QDir>
 #include <QJsonObject>
+#include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <string>
@@ -47,6 +49,22 @@ public:
 private:
     QString previous_;
     QTemporaryDir folder_;
+};
+
+// Reads the entries of the next popup menu from inside its modal loop, then chooses the one
+// named `entry`.
+class PopupMenuChooser final : public QObject
+{
+public:
+    explicit PopupMenuChooser(QString entry);
+
+    QStringList entries;
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    QString entry_;
 };
 
 class CReleaseFormDlg;

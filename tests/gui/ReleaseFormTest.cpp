@@ -107,30 +107,6 @@ void EnterRelease(const StartedForm& started, const std::vector<TypedField>& fie
     }
 }
 
-// Reads the entries of the next popup menu from inside its modal loop, then chooses the last.
-class PopupMenuReader final : public QObject
-{
-public:
-    PopupMenuReader() { startTimer(0); }
-
-    QStringList entries;
-
-protected:
-    void timerEvent(QTimerEvent* event) override
-    {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) {
-            return;
-        }
-        killTimer(event->timerId());
-        for (const QAction* action : menu->actions()) {
-            entries << action->text();
-        }
-        menu->actions().last()->trigger();
-        menu->close();
-    }
-};
-
 } // namespace
 
 class ReleaseFormTest : public QObject
@@ -761,7 +737,7 @@ void ReleaseFormTest::contextMenuHoldsTheAboutCommand()
     StartedForm started;
     QVERIFY(started.active);
     QSignalSpy about(started.form.get(), &CReleaseFormDlg::aboutRequested);
-    const PopupMenuReader reader;
+    const PopupMenuChooser reader(QStringLiteral("&About Sleevescribe..."));
 
     // A right-click on the form itself, between its controls.
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(2, 2),

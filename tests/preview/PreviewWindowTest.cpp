@@ -162,37 +162,6 @@ private:
     int saveCount_ = 0;
 };
 
-// Reads the entries of the next popup menu from inside its modal loop, then chooses one.
-class PopupMenuChooser final : public QObject
-{
-public:
-    explicit PopupMenuChooser(QString entry) : entry_(std::move(entry)) { startTimer(0); }
-
-    QStringList entries;
-
-protected:
-    void timerEvent(QTimerEvent* event) override
-    {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) {
-            return;
-        }
-        killTimer(event->timerId());
-        QAction* chosen = nullptr;
-        for (QAction* action : menu->actions()) {
-            entries << action->text();
-            chosen = action->text() == entry_ ? action : chosen;
-        }
-        menu->close();
-        if (chosen != nullptr) {
-            chosen->trigger();
-        }
-    }
-
-private:
-    QString entry_;
-};
-
 std::string Replaced(std::string text, const std::string& from, const std::string& to)
 {
     const std::size_t at = text.find(from);

@@ -2,36 +2,66 @@
 
 #include "ui/CoreText.h"
 
+#include <algorithm>
 #include <QCollator>
+#include <QCollatorSortKey>
+#include <QStringList>
+#include <vector>
 
 namespace {
 
-class BiographyListItem final : public QListWidgetItem
-{
-public:
-    BiographyListItem(const QString& name, QListWidget& list) : QListWidgetItem(name, &list) {}
-
-    bool operator<(const QListWidgetItem& other) const override
-    {
-        return ListsBefore(text(), other.text());
-    }
-};
-
-} // namespace
-
-bool ListsBefore(const QString& left, const QString& right)
+const QCollator& ListingCollator()
 {
     static const QCollator collator = [] {
         QCollator caseless;
         caseless.setCaseSensitivity(Qt::CaseInsensitive);
         return caseless;
     }();
-    const int order = collator.compare(left, right);
-    // Names that differ only in case keep one order between them, whatever the locale.
-    return order != 0 ? order < 0 : left < right;
+    return collator;
 }
 
-ListWidgetBiographyView::ListWidgetBiographyView(QListWidget& list) : list_(list) {}
+// Names that differ only in case keep one order between them, whatever the locale.
+bool ListsBefore(int collatedOrder, const QString& left, const QString& right)
+{
+    return collatedOrder != 0 ? collatedOrder < 0 : left < right;
+}
+
+// One sort key per name, compared as bytes: a list of thousands sorts in a fraction of the
+// time the collator takes to compare the names pair by pair.
+void SortForListing(QStringList& names)
+{
+    struct KeyedName
+    {
+        QCollatorSortKey key;
+        QString name;
+    };
+    std::vector<KeyedName> keyed;
+    keyed.reserve(static_cast<std::size_t>(names.size()));
+    for (QString& name : names) {
+        // A braced list runs left to right: the key is made before the name moves.
+        keyed.push_back({ListingCollator().sortKey(name), std::move(name)});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const KeyedName& left, const KeyedName& right) {
+        return ListsBefore(left.key.compare(right.key), left.name, right.name);
+    });
+    names.clear();
+    for (KeyedName& entry : keyed) {
+        names.append(std::move(entry.name));
+    }
+}
+
+} // namespace
+
+bool ListsBefore(const QString& left, const QString& right)
+{
+    return ListsBefore(ListingCollator().compare(left, right), left, right);
+}
+
+ListWidgetBiographyView::ListWidgetBiographyView(QListWidget& list)
+    : list_(list), sorts_(list.isSortingEnabled())
+{
+    list_.setSortingEnabled(false);
+}
 
 void ListWidgetBiographyView::Clear()
 {
@@ -40,19 +70,33 @@ void ListWidgetBiographyView::Clear()
 
 void ListWidgetBiographyView::AddItem(std::string_view name)
 {
-    // The box owns the item from here; a sorting box puts it at its place.
-    new BiographyListItem(FromCoreText(name), list_);
+    const QString text = FromCoreText(name);
+    int row = list_.count();
+    if (sorts_) {
+        // The first row whose name lists after the new one; rows are in listing order.
+        int first = 0;
+        while (first < row) {
+            const int middle = first + (row - first) / 2;
+            if (ListsBefore(text, list_.item(middle)->text())) {
+                row = middle;
+            } else {
+                first = middle + 1;
+            }
+        }
+    }
+    list_.insertItem(row, text);
 }
 
+// One model change for the whole list instead of one per name.
 void ListWidgetBiographyView::AddItems(const CBiographyList& list)
 {
-    // A sorting list box places each item as it comes, a model change each; one sort of them all
-    // costs far less, and orders them by the same comparison.
-    const bool sorting = list_.isSortingEnabled();
-    list_.setSortingEnabled(false);
-    BiographyListView::AddItems(list);
-    list_.setSortingEnabled(sorting);
-    if (sorting) {
-        list_.sortItems(Qt::AscendingOrder);
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(list.count()));
+    for (std::size_t i = 0; i < list.count(); ++i) {
+        names.append(FromCoreText(list[i].name));
     }
+    if (sorts_) {
+        SortForListing(names);
+    }
+    list_.addItems(names);
 }

@@ -9,8 +9,9 @@
 // user's language and without regard to case, the same names in different case side by side.
 bool ListsBefore(const QString& left, const QString& right);
 
-// The biography list box as the list loader fills it. Its items sort by ListsBefore once the box
-// sorts; the box's own order would put every capital letter before every small one.
+// The biography list box as the list loader fills it. A box whose template sorts it lists the
+// names by ListsBefore; the view does the sorting, since the box's own order would put every
+// capital letter before every small one.
 class ListWidgetBiographyView final : public BiographyListView
 {
 public:
@@ -22,4 +23,5 @@ public:
 
 private:
     QListWidget& list_;
+    bool sorts_;
 };

@@ -1,23 +1,33 @@
 #include "ui/DialogFont.h"
 
 #include <array>
+#include <QFontDatabase>
+#include <QStringList>
 #include <utility>
 
 namespace {
 
-// "Times New Roman" needs no entry: fonts-liberation2 aliases it to Liberation Serif.
-constexpr std::array<std::pair<const char*, const char*>, 1> kSubstitutes = {{
+constexpr std::array<std::pair<const char*, const char*>, 2> kTwins = {{
     {"MS Sans Serif", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
 }};
+
+bool IsInstalled(const QString& family)
+{
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
 
 } // namespace
 
+// A family the system lacks would send the font matcher on a search through every font for a
+// fallback, the slowest step of a dialog's start; naming the twin outright skips it.
 QFont DialogFont(const QString& family, int pointSize)
 {
     QString resolved = family;
-    for (const auto& [name, substitute] : kSubstitutes) {
-        if (family.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
-            resolved = QLatin1String(substitute);
+    for (const auto& [name, twin] : kTwins) {
+        if (family.compare(QLatin1String(name), Qt::CaseInsensitive) == 0 && !IsInstalled(family) &&
+            IsInstalled(QLatin1String(twin))) {
+            resolved = QLatin1String(twin);
         }
     }
     QFont font(resolved);

@@ -77,8 +77,8 @@ void DialogTemplateTest::templateFontsResolveToTheirMetricTwins_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pointSize");
-    // "Times New Roman" through fontconfig's alias from fonts-liberation2; "MS Sans Serif" has
-    // none, so the builder names the substitute itself.
+    // Neither "Times New Roman" nor "MS Sans Serif" is installed with the project's packages, so
+    // the builder names their twins from fonts-liberation2.
     QTest::newRow("about box") << 100 << QStringLiteral("Liberation Sans") << 8;
     QTest::newRow("release form") << 102 << QStringLiteral("Liberation Serif") << 9;
 }

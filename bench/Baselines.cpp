@@ -75,6 +75,13 @@ void BareDialog(benchmark::State& state)
 }
 BENCHMARK(BareDialog)->Apply(WholeProcess);
 
+// The same with one label in the dialog.
+void LabelDialog(benchmark::State& state)
+{
+    TimeProcess(state, {SLEEVESCRIBE_BENCH_DIALOG, "--label"}, BenchInputsFolder());
+}
+BENCHMARK(LabelDialog)->Apply(WholeProcess);
+
 } // namespace
 
 void TimeWritingBytes(benchmark::State& state, std::size_t bytes)

@@ -80,6 +80,9 @@ std::vector<Comparison> Comparisons()
     rows.push_back({form + ", start to shown and idle", "FormStart",
                     "QApplication with one empty QDialog", "BareDialog", Quantity::Time,
                     kFormLimit});
+    rows.push_back({form + ", start to shown and idle", "FormStart",
+                    "QApplication with one QDialog holding one QLabel", "LabelDialog",
+                    Quantity::Time, std::nullopt});
     rows.push_back({form + ", peak memory", "FormStart", "QApplication with one empty QDialog",
                     "BareDialog", Quantity::PeakMemory, kFormLimit});
     return rows;

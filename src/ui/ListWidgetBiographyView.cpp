@@ -6,6 +6,7 @@
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <QStringList>
+#include <ranges>
 #include <vector>
 
 namespace {
@@ -73,16 +74,13 @@ void ListWidgetBiographyView::AddItem(std::string_view name)
     const QString text = FromCoreText(name);
     int row = list_.count();
     if (sorts_) {
-        // The first row whose name lists after the new one; rows are in listing order.
-        int first = 0;
-        while (first < row) {
-            const int middle = first + (row - first) / 2;
-            if (ListsBefore(text, list_.item(middle)->text())) {
-                row = middle;
-            } else {
-                first = middle + 1;
-            }
-        }
+        // Rows are in listing order: the new name goes before the first that lists after it.
+        const auto rows = std::views::iota(0, row);
+        const auto textAt = [this](int at) { return list_.item(at)->text(); };
+        const auto before = [](const QString& left, const QString& right) {
+            return ListsBefore(left, right);
+        };
+        row = static_cast<int>(std::ranges::upper_bound(rows, text, before, textAt) - rows.begin());
     }
     list_.insertItem(row, text);
 }

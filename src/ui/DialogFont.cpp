@@ -12,11 +12,6 @@ constexpr std::array<std::pair<const char*, const char*>, 2> kTwins = {{
     {"Times New Roman", "Liberation Serif"},
 }};
 
-bool IsInstalled(const QString& family)
-{
-    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
-}
-
 } // namespace
 
 // A family the system lacks would send the font matcher on a search through every font for a
@@ -25,8 +20,12 @@ QFont DialogFont(const QString& family, int pointSize)
 {
     QString resolved = family;
     for (const auto& [name, twin] : kTwins) {
-        if (family.compare(QLatin1String(name), Qt::CaseInsensitive) == 0 && !IsInstalled(family) &&
-            IsInstalled(QLatin1String(twin))) {
+        if (family.compare(QLatin1String(name), Qt::CaseInsensitive) != 0) {
+            continue;
+        }
+        const QStringList installed = QFontDatabase::families();
+        if (!installed.contains(family, Qt::CaseInsensitive) &&
+            installed.contains(QLatin1String(twin), Qt::CaseInsensitive)) {
             resolved = QLatin1String(twin);
         }
     }

@@ -1,7 +1,7 @@
 #include "app/AboutDlg.h"
 
-#include "ui/DialogBuilder.h"
-#include "ui/ProgramResources.h"
+#include "dialogs/DialogBuilder.h"
+#include "dialogs/ProgramResources.h"
 
 #include <QPushButton>
 

@@ -2,7 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/GlobalBiographyList.h"
-#include "ui/ProgramResources.h"
+#include "dialogs/ProgramResources.h"
 #include "ui/QtFormPrompts.h"
 #include "ui/ReleaseFormDlg.h"
 

@@ -1,7 +1,7 @@
 #include "ui/AddBiographyDlg.h"
 
-#include "ui/CoreText.h"
-#include "ui/DialogTemplate.h"
+#include "dialogs/DialogTemplate.h"
+#include "ui/Windows1251QString.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,8 +44,8 @@ bool CAddBiographyDlg::OnInitDialog()
 void CAddBiographyDlg::OnOK()
 {
     const AddReferenceOutcome outcome =
-        adder_.Add(ToCoreTextCounted(Edit(ReferenceFocus::NameEdit).text()),
-                   ToCoreText(Edit(ReferenceFocus::UrlEdit).text()));
+        adder_.Add(ToWindows1251Counted(Edit(ReferenceFocus::NameEdit).text()),
+                   ToWindows1251(Edit(ReferenceFocus::UrlEdit).text()));
     if (!outcome.message.empty()) {
         messages_.ShowMessage(outcome.message);
     }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "dialogs/DialogBuilder.h"
 #include "io/UserMessages.h"
 #include "settings/BiographyReferenceAdder.h"
-#include "ui/DialogBuilder.h"
 
 #include <filesystem>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dialogs/DialogBuilder.h"
 #include "settings/BiographyList.h"
-#include "ui/DialogBuilder.h"
 #include "ui/FormPrompts.h"
 #include "ui/ListWidgetBiographyView.h"
 

@@ -1,16 +1,16 @@
 #include "ui/FormCapture.h"
 
+#include "dialogs/DialogTextEdit.h"
 #include "release/FieldCapture.h"
 #include "release/ReleaseFields.h"
-#include "ui/CoreText.h"
-#include "ui/DialogTextEdit.h"
 #include "ui/TextBoxLines.h"
+#include "ui/Windows1251QString.h"
 
 #include <QLineEdit>
 
 void CaptureLineEdit(const QLineEdit& edit, LineSlot& slot)
 {
-    CaptureField(slot, ToCoreText(edit.text()));
+    CaptureField(slot, ToWindows1251(edit.text()));
 }
 
 void CaptureTextBox(const QPlainTextEdit& box, std::span<LineSlot> slots)

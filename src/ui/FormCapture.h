@@ -1,8 +1,8 @@
 #pragma once
 
+#include "dialogs/DialogBuilder.h"
 #include "release/LineSlot.h"
 #include "release/ReleaseRecord.h"
-#include "ui/DialogBuilder.h"
 
 #include <memory>
 #include <span>

@@ -1,7 +1,7 @@
 #include "ui/FormControlTexts.h"
 
+#include "dialogs/DialogTextEdit.h"
 #include "release/ReleaseFields.h"
-#include "ui/DialogTextEdit.h"
 #include "ui/TextBoxLines.h"
 
 #include <QLineEdit>

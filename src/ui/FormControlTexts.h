@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dialogs/DialogBuilder.h"
 #include "post/PostWarnings.h"
-#include "ui/DialogBuilder.h"
 
 #include <map>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "ui/FormExportHost.h"
 
-#include "ui/CoreText.h"
+#include "ui/Windows1251QString.h"
 
 #include <array>
 #include <QAbstractButton>
@@ -53,6 +53,6 @@ ExportOptions FormExportHost::ReadExportOptions()
             controls_.Get<QAbstractButton>(static_cast<int>(entry.control)).isChecked();
     }
     options.linkText =
-        ToCoreText(controls_.Get<QLineEdit>(static_cast<int>(ControlId::LinkTextEdit)).text());
+        ToWindows1251(controls_.Get<QLineEdit>(static_cast<int>(ControlId::LinkTextEdit)).text());
     return options;
 }

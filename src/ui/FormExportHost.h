@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dialogs/DialogBuilder.h"
 #include "post/ExportCommand.h"
-#include "ui/DialogBuilder.h"
 #include "ui/FormPrompts.h"
 
 // What a Save asks of the release form: the prompts answer the modal questions, the form's

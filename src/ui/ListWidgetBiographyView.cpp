@@ -1,6 +1,6 @@
 #include "ui/ListWidgetBiographyView.h"
 
-#include "ui/CoreText.h"
+#include "ui/Windows1251QString.h"
 
 #include <algorithm>
 #include <QCollator>
@@ -71,7 +71,7 @@ void ListWidgetBiographyView::Clear()
 
 void ListWidgetBiographyView::AddItem(std::string_view name)
 {
-    const QString text = FromCoreText(name);
+    const QString text = Windows1251ToQString(name);
     int row = list_.count();
     if (sorts_) {
         // Rows are in listing order: the new name goes before the first that lists after it.
@@ -91,7 +91,7 @@ void ListWidgetBiographyView::AddItems(const CBiographyList& list)
     QStringList names;
     names.reserve(static_cast<qsizetype>(list.count()));
     for (std::size_t i = 0; i < list.count(); ++i) {
-        names.append(FromCoreText(list[i].name));
+        names.append(Windows1251ToQString(list[i].name));
     }
     if (sorts_) {
         SortForListing(names);

@@ -1,6 +1,6 @@
 #include "ui/QtFormPrompts.h"
 
-#include "ui/CoreText.h"
+#include "ui/Windows1251QString.h"
 
 #include <QApplication>
 #include <QFile>
@@ -39,5 +39,5 @@ std::optional<std::filesystem::path> QtFormPrompts::AskSavePath()
 
 void QtFormPrompts::ShowMessage(std::string_view text)
 {
-    MakeMessageBox(QApplication::activeWindow(), FromCoreText(text))->exec();
+    MakeMessageBox(QApplication::activeWindow(), Windows1251ToQString(text))->exec();
 }

@@ -1,12 +1,12 @@
 #include "ui/ReleaseFormDlg.h"
 
+#include "dialogs/DialogTextEdit.h"
+#include "dialogs/ProgramResources.h"
 #include "release/ReleaseFields.h"
 #include "settings/SettingsFile.h"
-#include "ui/CoreText.h"
-#include "ui/DialogTextEdit.h"
 #include "ui/FocusLossWatch.h"
 #include "ui/FormCapture.h"
-#include "ui/ProgramResources.h"
+#include "ui/Windows1251QString.h"
 
 #include <array>
 #include <QCheckBox>
@@ -51,7 +51,7 @@ void CReleaseFormDlg::OnInitDialog()
     }
     record_.Clear();
     Control<QLineEdit>(ControlId::LinkTextEdit)
-        .setText(FromCoreText(ExportOptions::DefaultLinkText()));
+        .setText(Windows1251ToQString(ExportOptions::DefaultLinkText()));
     for (const ControlId check : kEmphasisChecks) {
         Control<QCheckBox>(check).setChecked(true);
     }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "dialogs/DialogBuilder.h"
 #include "post/ExportCommand.h"
+#include "preview/FormPreview.h"
 #include "release/ReleaseRecord.h"
 #include "ui/BiographyPanel.h"
-#include "ui/DialogBuilder.h"
 #include "ui/FormExportHost.h"
-#include "ui/FormPreview.h"
 #include "ui/FormPrompts.h"
 
 #include <filesystem>

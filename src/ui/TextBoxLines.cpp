@@ -1,6 +1,6 @@
 #include "ui/TextBoxLines.h"
 
-#include "ui/CoreText.h"
+#include "ui/Windows1251QString.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -39,5 +39,5 @@ int TextBoxLines::LineCount() const
 
 std::string TextBoxLines::Line(int index, std::size_t maxCount) const
 {
-    return ToCoreText(lines_.at(static_cast<std::size_t>(index))).substr(0, maxCount);
+    return ToWindows1251(lines_.at(static_cast<std::size_t>(index))).substr(0, maxCount);
 }

@@ -2,7 +2,7 @@
 
 #include "FormTestSupport.h"
 #include "SettingsFolder.h"
-#include "ui/CoreText.h"
+#include "ui/Windows1251QString.h"
 
 #include <functional>
 #include <QApplication>
@@ -179,12 +179,13 @@ private Q_SLOTS:
             << QByteArray("Artist Ann Smith exist!") << name << QByteArray();
         QTest::newRow("known cyrillic name")
             << false << anna << QStringLiteral("U2")
-            << QByteArray(("Artist " + ToCoreText(anna) + " exist!").c_str()) << name
+            << QByteArray(("Artist " + ToWindows1251(anna) + " exist!").c_str()) << name
             << QByteArray();
         QTest::newRow("cyrillic case variant written as a new key")
             << false << anna.toLower() << QStringLiteral("U2") << QByteArray() << 0
             << QByteArray(
-                   (ToCoreText(anna.toLower().replace(QLatin1Char(' '), QLatin1Char('_'))) + "=U2")
+                   (ToWindows1251(anna.toLower().replace(QLatin1Char(' '), QLatin1Char('_'))) +
+                    "=U2")
                        .c_str());
     }
 

@@ -1,7 +1,7 @@
-#include "ui/DialogTemplate.h"
+#include "dialogs/DialogTemplate.h"
 
-#include "ui/DialogBuilder.h"
-#include "ui/DialogUnits.h"
+#include "dialogs/DialogBuilder.h"
+#include "dialogs/DialogUnits.h"
 
 #include <QDialog>
 #include <QFontInfo>

@@ -3,8 +3,8 @@
 // and tests/preview/take-screenshot run it under Xvfb.
 //     form_screenshot [--preview] RELEASE.json SETTINGS.ini OUTPUT.png
 #include "FormTestSupport.h"
+#include "preview/PreviewWindow.h"
 #include "settings/BiographyList.h"
-#include "ui/PreviewWindow.h"
 #include "ui/ReleaseFormDlg.h"
 
 #include <cstdio>

@@ -1,5 +1,5 @@
-#include "ui/CoreText.h"
 #include "ui/QtFormPrompts.h"
+#include "ui/Windows1251QString.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -58,9 +58,9 @@ void PromptsTest::textCrossesToTheCoreAsWindows1251()
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, back);
-    const std::string core = ToCoreText(text);
+    const std::string core = ToWindows1251(text);
     QCOMPARE(QByteArray::fromStdString(core), bytes);
-    QCOMPARE(FromCoreText(core), back);
+    QCOMPARE(Windows1251ToQString(core), back);
 }
 
 QTEST_MAIN(PromptsTest)

@@ -3,9 +3,9 @@
 #include "release/ControlIds.h"
 #include "release/ReleaseFields.h"
 #include "settings/BiographyList.h"
-#include "ui/CoreText.h"
 #include "ui/FormExportHost.h"
 #include "ui/ReleaseFormDlg.h"
+#include "ui/Windows1251QString.h"
 
 #include <memory>
 #include <QApplication>
@@ -453,7 +453,7 @@ void ReleaseFormTest::reviewBoxWrapsAParagraphIntoThreeTrimmedSlots()
     const auto& slots = started.form->record().review;
     QStringList captured;
     for (int k = 0; k < 3; ++k) {
-        const QString line = FromCoreText(slots[static_cast<std::size_t>(k)].Text());
+        const QString line = Windows1251ToQString(slots[static_cast<std::size_t>(k)].Text());
         QVERIFY(!line.isEmpty());
         QVERIFY(!line.startsWith(QLatin1Char(' ')) && !line.endsWith(QLatin1Char(' ')));
         captured << line;
@@ -479,7 +479,7 @@ void ReleaseFormTest::archiveUrlBoxKeepsAWideUrlInOneSlot()
     started.Control<QWidget>(ControlId::AlbumTitleEdit).setFocus();
 
     const auto& slots = started.form->record().archiveUrls;
-    QCOMPARE(slots[0].Text(), ToCoreText(wide));
+    QCOMPARE(slots[0].Text(), ToWindows1251(wide));
     QCOMPARE(slots[1].Text(), std::string_view("http://files.example.org/2.rar"));
     QCOMPARE(UsedSlotCount(slots), 2);
 }
@@ -610,7 +610,7 @@ void ReleaseFormTest::saveOfAnIncompleteReleaseNamesTheFieldThenFocusesIt()
     started.Click(CReleaseFormDlg::kSaveCorvidHallButton);
 
     QCOMPARE(started.prompts.saveQuestions, 1);
-    QCOMPARE(started.prompts.messages, std::vector<std::string>({ToCoreText(message)}));
+    QCOMPARE(started.prompts.messages, std::vector<std::string>({ToWindows1251(message)}));
     // The focus moves once the message has been closed.
     QCOMPARE(
         started.prompts.focusAtMessage,

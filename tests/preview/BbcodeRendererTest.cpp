@@ -1,6 +1,6 @@
-#include "ui/BbcodeRenderer.h"
+#include "bbcode/BbcodeRenderer.h"
 
-#include "ui/PreviewLineBreaks.h"
+#include "bbcode/PreviewLineBreaks.h"
 
 #include <QGuiApplication>
 #include <QTextBlock>

@@ -1,14 +1,14 @@
-#include "ui/PreviewWindow.h"
+#include "preview/PreviewWindow.h"
 
 #include "FormTestSupport.h"
 #include "io/Windows1251.h"
+#include "preview/FormPreview.h"
+#include "preview/PreviewSiteTab.h"
 #include "release/ControlIds.h"
 #include "settings/BiographyList.h"
-#include "ui/CoreText.h"
 #include "ui/FormCapture.h"
-#include "ui/FormPreview.h"
-#include "ui/PreviewSiteTab.h"
 #include "ui/ReleaseFormDlg.h"
+#include "ui/Windows1251QString.h"
 
 #include <array>
 #include <filesystem>
@@ -98,7 +98,7 @@ public:
     // The preview's text as the file it stands for: Windows-1251 with CR LF line ends.
     std::string Shown(Site site) const
     {
-        return ToCoreText(
+        return ToWindows1251(
             QString(Tab(site).postText()).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
     }
 
@@ -386,7 +386,7 @@ void PreviewWindowTest::incompleteReleaseShowsTheSavesMessageInsteadOfAPost()
         QVERIFY(!f.Saved(site).has_value());
     }
     // A Save shows that same message, once per site.
-    QCOMPARE(f.prompts.messages, std::vector<std::string>(2, ToCoreText(message)));
+    QCOMPARE(f.prompts.messages, std::vector<std::string>(2, ToWindows1251(message)));
 }
 
 void PreviewWindowTest::previewFollowsTyping()
@@ -577,9 +577,9 @@ void PreviewWindowTest::copyPutsThePostOnTheClipboard()
 
     const QString copied = QApplication::clipboard()->text();
     QCOMPARE(copied, f.Tab(Site(site)).postText());
-    QCOMPARE(
-        Printable(ToCoreText(QString(copied).replace(QLatin1Char('\n'), QStringLiteral("\r\n")))),
-        Printable(f.Saved(Site(site)).value()));
+    QCOMPARE(Printable(
+                 ToWindows1251(QString(copied).replace(QLatin1Char('\n'), QStringLiteral("\r\n")))),
+             Printable(f.Saved(Site(site)).value()));
 }
 
 void PreviewWindowTest::copyOfAnIncompleteReleaseCopiesNothing()

@@ -1,11 +1,11 @@
-#include "ui/FormPreview.h"
+#include "preview/FormPreview.h"
 
+#include "dialogs/DialogUnits.h"
 #include "post/PostWarnings.h"
+#include "preview/PreviewWindow.h"
 #include "release/ReleaseFields.h"
-#include "ui/DialogUnits.h"
 #include "ui/FormCapture.h"
 #include "ui/FormControlTexts.h"
-#include "ui/PreviewWindow.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
-#include "ui/DialogBuilder.h"
+#include "dialogs/DialogBuilder.h"
 
-#include "ui/DialogFont.h"
-#include "ui/DialogTextEdit.h"
-#include "ui/DialogUnits.h"
-#include "ui/ProgramResources.h"
+#include "dialogs/DialogFont.h"
+#include "dialogs/DialogTextEdit.h"
+#include "dialogs/DialogUnits.h"
+#include "dialogs/ProgramResources.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "ui/DialogUnits.h"
+#include "dialogs/DialogUnits.h"
 
 #include <QFontMetrics>
 

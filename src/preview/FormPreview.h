@@ -1,8 +1,8 @@
 #pragma once
 
+#include "dialogs/DialogBuilder.h"
 #include "post/ExportCommand.h"
 #include "release/ExportOptions.h"
-#include "ui/DialogBuilder.h"
 
 #include <filesystem>
 #include <functional>

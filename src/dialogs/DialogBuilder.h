@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/DialogTemplate.h"
+#include "dialogs/DialogTemplate.h"
 
 #include <map>
 #include <QDialog>

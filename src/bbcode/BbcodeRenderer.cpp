@@ -1,4 +1,4 @@
-#include "ui/BbcodeRenderer.h"
+#include "bbcode/BbcodeRenderer.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "ui/DialogTemplate.h"
+#include "dialogs/DialogTemplate.h"
 
-#include "ui/ProgramResources.h"
+#include "dialogs/ProgramResources.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "ui/DialogFont.h"
+#include "dialogs/DialogFont.h"
 
 #include <array>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "ui/PreviewLineBreaks.h"
+#include "bbcode/PreviewLineBreaks.h"
 
 std::vector<qsizetype> LanternSquareLineBreaks(QStringView post)
 {

@@ -1,7 +1,7 @@
-#include "ui/PreviewWindow.h"
+#include "preview/PreviewWindow.h"
 
-#include "ui/CoreText.h"
-#include "ui/PreviewSiteTab.h"
+#include "preview/PreviewSiteTab.h"
+#include "ui/Windows1251QString.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -72,7 +72,7 @@ void PreviewWindow::ShowWarnings(const std::vector<PostWarning>& warnings)
     const QIcon icon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     warnings_->clear();
     for (const PostWarning& warning : warnings) {
-        warnings_->addItem(new QListWidgetItem(icon, FromCoreText(warning.text)));
+        warnings_->addItem(new QListWidgetItem(icon, Windows1251ToQString(warning.text)));
     }
 }
 

@@ -8,7 +8,8 @@
 
 // The one crossing between Qt's text and the core's Windows-1251 bytes. A character that
 // Windows-1251 cannot hold becomes '?', as on the platform the file formats come from.
-std::string ToCoreText(const QString& text);
-// As ToCoreText, with the count of characters that became '?', for a text that must not lose any.
-Windows1251Text ToCoreTextCounted(const QString& text);
-QString FromCoreText(std::string_view bytes);
+std::string ToWindows1251(const QString& text);
+// As ToWindows1251, with the count of characters that became '?', for a text that must not lose
+// any.
+Windows1251Text ToWindows1251Counted(const QString& text);
+QString Windows1251ToQString(std::string_view bytes);

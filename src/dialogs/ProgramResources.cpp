@@ -1,4 +1,4 @@
-#include "ui/ProgramResources.h"
+#include "dialogs/ProgramResources.h"
 
 #include <array>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "ui/PreviewSiteTab.h"
+#include "preview/PreviewSiteTab.h"
 
-#include "ui/BbcodeRenderer.h"
-#include "ui/CoreText.h"
-#include "ui/PreviewLineBreaks.h"
+#include "bbcode/BbcodeRenderer.h"
+#include "bbcode/PreviewLineBreaks.h"
+#include "ui/Windows1251QString.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -75,7 +75,7 @@ PreviewSiteTab::PreviewSiteTab(Site site, const QString& objectPrefix, QWidget* 
 void PreviewSiteTab::Show(const ComposedPost& composed)
 {
     if (composed.failure) {
-        ShowFailure(FromCoreText(composed.failure->message));
+        ShowFailure(Windows1251ToQString(composed.failure->message));
     } else {
         ShowPost(composed.bytes);
     }
@@ -89,7 +89,7 @@ void PreviewSiteTab::ShowPost(const std::string& bytes)
         return;
     }
     postBytes_ = bytes;
-    const QString post = FromCoreText(bytes);
+    const QString post = Windows1251ToQString(bytes);
     // Kept apart from the view, which shows a no-break space as a space when asked for its text.
     postText_ = QString(post).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     {

@@ -1,4 +1,4 @@
-#include "ui/DialogTextEdit.h"
+#include "dialogs/DialogTextEdit.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/ReleaseFile.h"
+#include "format/ReleaseFile.h"
 #include "io/UserMessages.h"
 #include "settings/BiographyList.h"
 

@@ -1,6 +1,6 @@
 #include "cli/RenderCommand.h"
 
-#include "cli/ReleaseFile.h"
+#include "format/ReleaseFile.h"
 #include "io/FileCommit.h"
 #include "io/Windows1251.h"
 #include "settings/BiographyList.h"

@@ -1,4 +1,4 @@
-#include "cli/ReleaseFile.h"
+#include "format/ReleaseFile.h"
 #include "FuzzCheck.h"
 #include "release/ReleaseFields.h"
 

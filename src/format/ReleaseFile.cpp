@@ -1,4 +1,4 @@
-#include "cli/ReleaseFile.h"
+#include "format/ReleaseFile.h"
 
 #include "io/Windows1251.h"
 #include "release/FieldCapture.h"

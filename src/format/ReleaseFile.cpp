@@ -1,6 +1,7 @@
 #include "format/ReleaseFile.h"
 
 #include "io/Windows1251.h"
+#include "release/ExportOptionFields.h"
 #include "release/FieldCapture.h"
 #include "release/ReleaseFields.h"
 
@@ -13,21 +14,6 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-struct OptionField
-{
-    std::string_view name;
-    bool ExportOptions::*flag;
-};
-
-constexpr std::array<OptionField, 6> kOptionFields = {{
-    {"emphasizeReview", &ExportOptions::emphasizeReview},
-    {"emphasizeTrackList", &ExportOptions::emphasizeTrackList},
-    {"emphasizePersonnel", &ExportOptions::emphasizePersonnel},
-    {"trackListFirst", &ExportOptions::trackListFirst},
-    {"urlsHorizontal", &ExportOptions::urlsHorizontal},
-    {"autolinkArtists", &ExportOptions::autolinkArtists},
-}};
 
 constexpr std::string_view kLinkTextField = "linkText";
 constexpr std::string_view kOptionsField = "options";
@@ -228,15 +214,15 @@ private:
             const Json& value = item.value();
             const std::string field = std::string(kOptionsField) + "." + name;
             const auto* option =
-                std::find_if(kOptionFields.begin(), kOptionFields.end(),
-                             [&name](const OptionField& o) { return o.name == name; });
-            if (option == kOptionFields.end()) {
+                std::find_if(kExportOptionFields.begin(), kExportOptionFields.end(),
+                             [&name](const ExportOptionField& o) { return o.name == name; });
+            if (option == kExportOptionFields.end()) {
                 Fail("unknown " + Quoted(field));
             }
             if (!value.is_boolean()) {
                 Fail(Quoted(field) + " must be true or false");
             }
-            release_.options.*option->flag = value.get<bool>();
+            release_.options.*option->member = value.get<bool>();
         }
     }
 

@@ -7,7 +7,6 @@
 struct ExportOptions
 {
     static constexpr std::size_t kMaxLinkText = 98;
-    static constexpr std::size_t kCorvidHallLinkText = 48;
 
     bool emphasizeReview = true;
     bool emphasizeTrackList = true;

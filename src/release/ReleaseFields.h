@@ -1,6 +1,7 @@
 #pragma once
 
 #include "release/ControlIds.h"
+#include "release/ExportOptions.h"
 #include "release/ReleaseRecord.h"
 
 #include <array>
@@ -24,6 +25,8 @@ struct MultiLineField
     std::string_view name;
     ControlId control;
     std::span<LineSlot> (*slots)(ReleaseRecord&);
+    // The option that turns the box's braces bold; nullptr for a box without brace emphasis.
+    bool ExportOptions::*emphasis;
 };
 
 inline constexpr int kFieldInputLimit = 99;

@@ -559,8 +559,9 @@ void PreviewWindowTest::escapeClosesThePreviewAndLeavesTheForm()
     QVERIFY(f.active);
     f.EnterRelease(ExamplePath(QStringLiteral("release.json")));
     PreviewWindow& window = f.Open();
+    // qWaitForWindowActive would not wait: a window counts as active while its owner is.
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
     auto* raw = f.Tab(Site::CorvidHall).findChild<QPlainTextEdit*>();
     raw->setFocus(Qt::MouseFocusReason);
     const std::string shown = f.Shown(Site::CorvidHall);

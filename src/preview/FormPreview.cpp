@@ -3,7 +3,7 @@
 #include "dialogs/DialogUnits.h"
 #include "post/PostWarnings.h"
 #include "preview/PreviewWindow.h"
-#include "release/ExportOptionFields.h"
+#include "release/ExportOptions.h"
 #include "release/ReleaseFields.h"
 #include "ui/FormCapture.h"
 #include "ui/FormControlTexts.h"

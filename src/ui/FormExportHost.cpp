@@ -1,6 +1,6 @@
 #include "ui/FormExportHost.h"
 
-#include "release/ExportOptionFields.h"
+#include "release/ExportOptions.h"
 #include "ui/Windows1251QString.h"
 
 #include <QAbstractButton>
@@ -30,7 +30,7 @@ ExportOptions FormExportHost::ReadExportOptions()
     ExportOptions options;
     // A radio button counts by its own check state, as a check box does.
     for (const ExportOptionField& field : kExportOptionFields) {
-        options.*field.member =
+        options.*field.flag =
             controls_.Get<QAbstractButton>(static_cast<int>(field.control)).isChecked();
     }
     options.linkText =

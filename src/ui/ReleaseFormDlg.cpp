@@ -2,7 +2,7 @@
 
 #include "dialogs/DialogTextEdit.h"
 #include "dialogs/ProgramResources.h"
-#include "release/ExportOptionFields.h"
+#include "release/ExportOptions.h"
 #include "release/ReleaseFields.h"
 #include "settings/SettingsFile.h"
 #include "ui/FocusLossWatch.h"
@@ -46,7 +46,7 @@ void CReleaseFormDlg::OnInitDialog()
     const ExportOptions fresh;
     for (const ExportOptionField& option : kExportOptionFields) {
         if (!option.partnerRadio) {
-            Control<QCheckBox>(option.control).setChecked(fresh.*option.member);
+            Control<QCheckBox>(option.control).setChecked(fresh.*option.flag);
         }
     }
     radioPairs_ = fresh;
@@ -84,7 +84,7 @@ void CReleaseFormDlg::BindCommands()
         if (option.partnerRadio) {
             for (const ControlId radio : {option.control, *option.partnerRadio}) {
                 connect(&Control<QRadioButton>(radio), &QRadioButton::clicked, this,
-                        [this, member = option.member] { OnRadioClicked(member); });
+                        [this, member = option.flag] { OnRadioClicked(member); });
             }
         }
     }
@@ -135,7 +135,7 @@ void CReleaseFormDlg::UpdateRadioPairs()
 {
     for (const ExportOptionField& option : kExportOptionFields) {
         if (option.partnerRadio) {
-            const bool on = radioPairs_.*option.member;
+            const bool on = radioPairs_.*option.flag;
             Control<QRadioButton>(option.control).setChecked(on);
             Control<QRadioButton>(*option.partnerRadio).setChecked(!on);
         }

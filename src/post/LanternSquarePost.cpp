@@ -1,10 +1,9 @@
 #include "post/LanternSquarePost.h"
 
 #include "post/PostBlocks.h"
+#include "post/Site.h"
 #include "settings/ArtistLinker.h"
 #include "settings/BiographyList.h"
-
-#include <vector>
 
 namespace {
 
@@ -24,13 +23,13 @@ void LinkArtists(const CBiographyList& biographyList, std::string& artist,
 
 } // namespace
 
-void WriteLanternSquarePost(std::string& out, const ReleaseRecord& record,
-                            const ReleaseLengths& lengths, const ExportOptions& options,
-                            const TemplateSet& templates, const CBiographyList& biographyList)
+void WriteLanternSquarePost(std::string& out, std::vector<std::size_t>& lineBreaks,
+                            const ReleaseRecord& record, const ReleaseLengths& lengths,
+                            const ExportOptions& options, const TemplateSet& templates,
+                            const CBiographyList& biographyList)
 {
     const PostSource post{record, lengths, options, templates};
-    const std::string_view linkText =
-        std::string_view(options.linkText).substr(0, ExportOptions::kMaxLinkText);
+    const std::string_view linkText = SiteLinkText(Site::LanternSquare, options.linkText);
     std::string artist(record.artist.Text());
     std::vector<std::string> personnel = PersonnelLines(post);
     if (options.autolinkArtists && biographyList.count() != 0) {
@@ -43,10 +42,23 @@ void WriteLanternSquarePost(std::string& out, const ReleaseRecord& record,
     WriteInfoBlock(out, post, artist);
     WriteBodyBlocks(out, post, personnel);
     WriteDownloadLinks(out, post, "[hide]", linkText);
+    // The site shows these "<BR>" as line breaks; the preview is told where they are.
     if (HasSingleLink(post)) {
-        Append(out, "[/hide]<BR>", templates.fileRefEnd, kLineEnd);
+        out.append("[/hide]");
+        lineBreaks.push_back(out.size());
+        Append(out, "<BR>", templates.fileRefEnd, kLineEnd);
     } else {
-        Append(out, "[/hide]", templates.fileRefEnd, "<BR>");
+        Append(out, "[/hide]", templates.fileRefEnd);
+        lineBreaks.push_back(out.size());
+        out.append("<BR>");
     }
     Append(out, "[/c]", kLineEnd);
+}
+
+void WriteLanternSquarePost(std::string& out, const ReleaseRecord& record,
+                            const ReleaseLengths& lengths, const ExportOptions& options,
+                            const TemplateSet& templates, const CBiographyList& biographyList)
+{
+    std::vector<std::size_t> lineBreaks;
+    WriteLanternSquarePost(out, lineBreaks, record, lengths, options, templates, biographyList);
 }

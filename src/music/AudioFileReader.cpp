@@ -191,8 +191,9 @@ AudioFileResult ReadAudioFile(const std::filesystem::path& file)
         return {std::nullopt, "TagLib cannot read it (damaged, or not the format its name says)"};
     }
     const TagLib::AudioProperties* properties = ref.audioProperties();
-    if (properties == nullptr) {
-        return {std::nullopt, "it holds no stream information"};
+    // TagLib gives MP3 properties of zeros to bytes in which it found no frame.
+    if (properties == nullptr || properties->sampleRate() <= 0) {
+        return {std::nullopt, "no audio stream found in it"};
     }
     std::optional<AudioQuality> quality = QualityOf(*ref.file(), *properties);
     if (!quality) {

@@ -66,7 +66,8 @@ std::vector<MusicTrack> SheetTracks(const CueSheet& sheet, const MusicTrack& ima
         track.fromCueSheet = true;
         track.disc = image.disc;
         track.number = static_cast<int>(i + 1);
-        track.title = entry.title;
+        // The image's name would title every track alike.
+        track.title = entry.title.empty() ? "Track " + std::to_string(i + 1) : entry.title;
         track.artist = entry.performer;
         track.albumArtist = sheet.performer.empty() ? image.albumArtist : sheet.performer;
         track.album = sheet.title.empty() ? image.album : sheet.title;

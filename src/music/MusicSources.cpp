@@ -41,8 +41,10 @@ private:
     {
         std::error_code error;
         const fs::file_status status = fs::status(path, error);
-        if (error || !fs::exists(status)) {
-            Warn(path, error ? error.message() : "no such file or folder");
+        if (!fs::exists(status)) {
+            Warn(path, "no such file or folder");
+        } else if (error) {
+            Warn(path, error.message());
         } else if (fs::is_directory(status)) {
             AddFolder(path, false);
         } else if (HasExtension(path, ".cue")) {

@@ -48,7 +48,7 @@ std::string FirstValue(const TagLib::PropertyMap& tags, std::initializer_list<co
     for (const char* key : keys) {
         const auto found = tags.find(key);
         if (found != tags.end() && !found->second.isEmpty()) {
-            const std::string value = found->second.front().to8Bit(true);
+            std::string value = found->second.front().to8Bit(true);
             if (!value.empty()) {
                 return value;
             }

@@ -146,7 +146,7 @@ fs::path FindCueImage(const fs::path& sheet, const std::string& name)
     // Sheets written on Windows may separate folders with backslashes.
     std::string portable = name;
     std::replace(portable.begin(), portable.end(), '\\', '/');
-    const fs::path named = folder / fs::path(portable);
+    fs::path named = folder / fs::path(portable);
     std::error_code error;
     if (fs::is_regular_file(named, error)) {
         return named;

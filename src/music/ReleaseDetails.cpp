@@ -37,7 +37,7 @@ std::string Fixed(double value, int decimals)
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::fixed, decimals);
-    return std::string(buffer.data(), result.ptr);
+    return {buffer.data(), result.ptr};
 }
 
 // Streams that one part of the Format text describes, and the totals its average needs.

@@ -2,11 +2,13 @@
 
 #include "cli/CommandLine.h"
 #include "cli/RenderCommand.h"
-#include "format/ReleaseFileFields.h"
+#include "format/ReleaseDocument.h"
 #include "io/Windows1251.h"
 #include "music/MusicImport.h"
+#include "release/ReleaseFields.h"
 #include "settings/SettingsFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -34,8 +36,6 @@ constexpr std::string_view kUsage =
     "\n"
     "Exit status: 0 when at least one track was read, 1 when none was, 2 for a usage\n"
     "error.\n";
-
-constexpr std::string_view kTrackListField = "trackList";
 
 struct ImportRequest
 {
@@ -93,18 +93,27 @@ std::string AsStored(std::string_view utf8)
     return DecodeWindows1251(EncodeWindows1251(utf8).bytes);
 }
 
-ReleaseFileFields FieldsOf(const ImportedRelease& release)
+template <typename Field, std::size_t Size>
+std::size_t IndexOf(const std::array<Field, Size>& table, std::string_view name)
 {
-    ReleaseFileFields fields;
+    return static_cast<std::size_t>(
+        std::find_if(table.begin(), table.end(),
+                     [name](const Field& f) { return f.name == name; }) -
+        table.begin());
+}
+
+ReleaseDocument DocumentOf(const ImportedRelease& release)
+{
+    ReleaseDocument document;
     for (const ImportedField& field : release.fields) {
-        fields.lines.emplace_back(std::string(field.name), AsStored(field.text));
+        document.fields.at(IndexOf(kSingleLineFields, field.name)) = AsStored(field.text);
     }
     std::vector<std::string> lines;
     for (const std::string& line : release.trackList) {
         lines.push_back(AsStored(line));
     }
-    fields.boxes.emplace_back(std::string(kTrackListField), std::move(lines));
-    return fields;
+    document.boxes[FieldIndex(kMultiLineFields, "trackList")] = std::move(lines);
+    return document;
 }
 
 } // namespace
@@ -138,7 +147,7 @@ int ImportMain(std::span<const std::string_view> arguments, std::ostream& out, s
     if (release->trackCount == 0) {
         return kExitFailure;
     }
-    out << FormatReleaseFileFields(FieldsOf(*release));
+    out << WriteReleaseDocument(DocumentOf(*release));
     out.flush();
     if (!out) {
         Report(err, "can't write the release to standard output");

@@ -3,7 +3,9 @@
 #include "BenchSetup.h"
 #include "LoadedInputs.h"
 #include "post/BraceEmphasis.h"
+#include "settings/ArtistLinks.h"
 #include "settings/BiographyList.h"
+#include "settings/BiographyLoaders.h"
 #include "settings/SettingsFile.h"
 
 #include <benchmark/benchmark.h>

@@ -2,6 +2,7 @@
 
 #include "post/PostBlocks.h"
 #include "post/Site.h"
+#include "settings/ArtistLinks.h"
 #include "settings/BiographyList.h"
 
 void WriteLanternSquarePost(std::string& out, std::vector<std::size_t>& lineBreaks,

@@ -1,5 +1,6 @@
+#include "settings/ArtistLinks.h"
+
 #include "settings/ArtistNameIndex.h"
-#include "settings/BiographyList.h"
 
 #include <algorithm>
 

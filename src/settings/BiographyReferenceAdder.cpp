@@ -1,6 +1,7 @@
 #include "settings/BiographyReferenceAdder.h"
 
 #include "release/FieldCapture.h"
+#include "settings/BiographyLoaders.h"
 #include "settings/IniStore.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr std::string_view kPersonnel = "Personnel";
 constexpr std::string_view kEmptyName = "Field 'Artistname' is empty";
 constexpr std::string_view kKnownName = "Artist %s exist!";
 constexpr std::string_view kUnstorableName = "Artist %s can't be stored in Sleevescribe.ini!";
@@ -89,7 +89,7 @@ bool CBiographyReferenceAdder::IsKnownKey(std::string_view key) const
     }
     // A key added by hand since the last load is missing from the list; writing it would replace
     // its URL, since the store matches names as this test does.
-    const std::vector<std::string> stored = settings_.ListKeys(kPersonnel);
+    const std::vector<std::string> stored = settings_.ListKeys(kBiographySection);
     return std::any_of(stored.begin(), stored.end(), [key](const std::string& storedKey) {
         return EqualIgnoringLatinCase(key, storedKey);
     });

@@ -1,11 +1,11 @@
 #include "support/CaseName.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
@@ -87,10 +87,10 @@ class RenderProgram : public testing::Test
 protected:
     fs::path Temp(const std::string& name = {}) const
     {
-        return fs::path(temp_.path().toStdString()) / name;
+        return temp_.Path() / name;
     }
 
-    QTemporaryDir temp_;
+    TempFolder temp_;
 };
 
 struct SiteCase

@@ -1,3 +1,5 @@
+#include "settings/ArtistLinks.h"
+
 #include "settings/BiographyList.h"
 #include "support/CaseName.h"
 

@@ -1,5 +1,4 @@
 #include "format/ReleaseDocument.h"
-
 #include "io/Utf8.h"
 
 #include <algorithm>

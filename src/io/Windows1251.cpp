@@ -65,8 +65,7 @@ Windows1251Text EncodeWindows1251(std::string_view utf8)
     std::size_t at = 0;
     while (at < utf8.size()) {
         const Utf8Character decoded = DecodeUtf8(utf8.substr(at));
-        const std::optional<char> byte =
-            decoded.length == 0 ? std::nullopt : ByteFor(decoded.code);
+        const std::optional<char> byte = decoded.length == 0 ? std::nullopt : ByteFor(decoded.code);
         if (byte) {
             result.bytes += *byte;
         } else {

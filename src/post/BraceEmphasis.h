@@ -12,7 +12,7 @@
 struct BracePairs
 {
     std::vector<std::pair<std::size_t, std::size_t>> pairs; // positions of each '{' and its '}'
-    std::optional<std::size_t> unclosed;                     // the '{' that ended the search
+    std::optional<std::size_t> unclosed;                    // the '{' that ended the search
 };
 
 BracePairs FindBracePairs(std::string_view line);

@@ -24,8 +24,8 @@ public:
 
 void UnderscoresToSpaces(std::string& text);
 
-// Fills `list` from kBiographySection with the names as stored and every URL whole, from one read of
-// the file; leaves the current section there. False, with `list` untouched, when the accessor
+// Fills `list` from kBiographySection with the names as stored and every URL whole, from one read
+// of the file; leaves the current section there. False, with `list` untouched, when the accessor
 // found no file.
 bool LoadBiographyRefs(CSettingsFile& settings, CBiographyList& list);
 

@@ -85,10 +85,7 @@ std::string Golden(const std::string& name)
 class RenderProgram : public testing::Test
 {
 protected:
-    fs::path Temp(const std::string& name = {}) const
-    {
-        return temp_.Path() / name;
-    }
+    fs::path Temp(const std::string& name = {}) const { return temp_.Path() / name; }
 
     TempFolder temp_;
 };

@@ -8,7 +8,7 @@
 
 // Links, for each record in list order, the first occurrence of its name that lies wholly
 // outside the links made for the records before it; a record whose name is empty links nothing.
-// Costs one pass over `text` whatever the length of the list.
+// For several texts at once, ArtistLinker spares the pass over the list's names for each.
 std::string LinkArtistNames(const CBiographyList& list, std::string_view text);
 
 // `text` with the record's name at `position` replaced by "[url=URL]NAME[/url]". A name that

@@ -1,12 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-class ArtistNameIndex;
 
 // One biography reference: an artist's name (as stored, or as displayed) and a page's URL.
 struct BiographyRef
@@ -38,15 +35,9 @@ public:
     // `index` below count().
     const BiographyRef& operator[](std::size_t index) const { return records_.at(index); }
 
-    // The names made ready for linking, built on the first call after the list changed. Not for
-    // use from two threads at once.
-    const ArtistNameIndex& NameIndex() const;
-
 private:
     BiographyRef& NextRecord();
 
     std::vector<BiographyRef> records_;
     std::size_t count_ = 0;
-    // Shared by copies, which hold the same records until either changes and drops it.
-    mutable std::shared_ptr<const ArtistNameIndex> nameIndex_;
 };

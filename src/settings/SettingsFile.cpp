@@ -135,16 +135,34 @@ bool CSettingsFile::WriteKey(std::string_view key, std::string_view value)
     if (!writeError_.empty()) {
         return false;
     }
+    return Edit([&](std::string& bytes, std::string& error) {
+        std::optional<std::string> edited = IniSetValue(bytes, section, key, value);
+        if (!edited) {
+            // RefusalReason names everything the store refuses; this keeps the file if it did not.
+            error = "The settings file can't hold " + std::string(key) + " as given";
+            return false;
+        }
+        bytes = std::move(*edited);
+        return true;
+    });
+}
+
+bool CSettingsFile::Edit(const std::function<bool(std::string& bytes, std::string& error)>& edit)
+{
+    writeError_.clear();
     const std::optional<std::string> bytes = ReadFileBytes(path, writeError_);
     if (!bytes) {
         return false;
     }
-    // The store refuses only what RefusalReason has named, so the edit is there.
-    const std::optional<std::string> edited = IniSetValue(*bytes, section, key, value);
-    if (*edited == *bytes) {
+    std::string edited = *bytes;
+    if (!edit(edited, writeError_)) {
+        return false;
+    }
+    writeError_.clear();
+    if (edited == *bytes) {
         return true;
     }
-    if (const std::optional<std::string> reason = CommitFile(path, *edited)) {
+    if (const std::optional<std::string> reason = CommitFile(path, edited)) {
         writeError_ = *reason;
         return false;
     }

@@ -286,6 +286,39 @@ TEST_F(SettingsFileTest, WriteKeyRefusesWhatTheFileCouldNotHold)
     EXPECT_EQ(ReadBytes(path_), before);
 }
 
+TEST_F(SettingsFileTest, EditAppliesTheEditToTheCurrentBytesOrKeepsTheFileOnRefusal)
+{
+    const std::string before = "[Personnel]\r\nAnn=U1\r\n";
+    Use(before);
+    std::string seen;
+    EXPECT_FALSE(settings_.Edit([&](std::string& bytes, std::string& error) {
+        seen = bytes;
+        bytes = "half-edited";
+        error = "The reference is already there";
+        return false;
+    }));
+    EXPECT_EQ(seen, before);
+    EXPECT_EQ(settings_.WriteError(), "The reference is already there");
+    EXPECT_EQ(ReadBytes(path_), before);
+
+    EXPECT_TRUE(settings_.Edit([](std::string& bytes, std::string& /*error*/) {
+        bytes += "Bob=U2\r\n";
+        return true;
+    }));
+    EXPECT_EQ(settings_.WriteError(), "");
+    EXPECT_EQ(ReadBytes(path_), before + "Bob=U2\r\n");
+    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"Sleevescribe.ini"});
+}
+
+TEST_F(SettingsFileTest, EditThatChangesNothingWritesNothing)
+{
+    Use("[Personnel]\r\nAnn=U1\r\n");
+    fs::permissions(path_, fs::perms(0444));
+    EXPECT_TRUE(
+        settings_.Edit([](std::string& /*bytes*/, std::string& /*error*/) { return true; }));
+    EXPECT_EQ(settings_.WriteError(), "");
+}
+
 // A settings file that cannot be replaced. `prepare` makes it in the folder and returns its path.
 struct WriteFailureCase
 {

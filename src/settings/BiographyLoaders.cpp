@@ -1,5 +1,7 @@
 #include "settings/BiographyLoaders.h"
 
+#include "settings/ReferenceRules.h"
+
 #include <algorithm>
 
 void BiographyListView::AddItems(const CBiographyList& list)
@@ -20,10 +22,10 @@ bool LoadBiographyRefs(CSettingsFile& settings, CBiographyList& list)
         return false;
     }
     list.Reset();
-    for (IniEntry& entry : settings.ReadSection(kBiographySection, BiographyRef::kMaxUrl)) {
+    for (IniEntry& entry : settings.ReadSection(kPersonnelSection, BiographyRef::kMaxUrl)) {
         list.Append(BiographyRef{std::move(entry.key), std::move(entry.value)});
     }
-    settings.SetSection(std::string(kBiographySection));
+    settings.SetSection(std::string(kPersonnelSection));
     return true;
 }
 
@@ -36,7 +38,7 @@ bool ReloadBiographyList(CBiographyList& list, const std::filesystem::path& prog
         return false;
     }
     list.Reset();
-    for (IniEntry& entry : settings.ReadSection(kBiographySection, BiographyRef::kMaxUrl)) {
+    for (IniEntry& entry : settings.ReadSection(kPersonnelSection, BiographyRef::kMaxUrl)) {
         UnderscoresToSpaces(entry.key);
         list.Append(BiographyRef{std::move(entry.key), std::move(entry.value)});
     }

@@ -8,9 +8,6 @@
 #include <string>
 #include <string_view>
 
-// The section of the settings file that holds the biography references.
-inline constexpr std::string_view kBiographySection = "Personnel";
-
 // Receives the display names for the biography list box.
 class BiographyListView
 {
@@ -24,7 +21,7 @@ public:
 
 void UnderscoresToSpaces(std::string& text);
 
-// Fills `list` from kBiographySection with the names as stored and every URL whole, from one read
+// Fills `list` from "Personnel" with the names as stored and every URL whole, from one read
 // of the file; leaves the current section there. False, with `list` untouched, when the accessor
 // found no file.
 bool LoadBiographyRefs(CSettingsFile& settings, CBiographyList& list);

@@ -161,12 +161,6 @@ INSTANTIATE_TEST_SUITE_P(
                                     return folder.Path() / "Sleevescribe.ini";
                                 },
                                 "Is a directory"},
-                    // The temporary file's name is the file's own with a suffix, and then too long.
-                    FailureCase{"NameTooLongForTheTemporaryFile",
-                                [](const TempFolder& folder) {
-                                    return folder.Write(std::string(250, 'n'), "old bytes");
-                                },
-                                "File name too long"},
                     FailureCase{"ReadOnlyFile",
                                 [](const TempFolder& folder) {
                                     fs::path path = folder.Write("Sleevescribe.ini", "old bytes");

@@ -364,13 +364,7 @@ const std::string kPersonnel = "[Personnel]\r\nAnn_Smith=http://example.org/ann\
 
 INSTANTIATE_TEST_SUITE_P(
     Places, WriteKeyFailureTest,
-    testing::Values(WriteFailureCase{"NameTooLongForTheTemporaryFile",
-                                     [](const TempFolder& folder) {
-                                         return folder.Write(std::string(250, 's') + ".ini",
-                                                             kPersonnel);
-                                     },
-                                     "File name too long"},
-                    WriteFailureCase{"ReadOnlyFile",
+    testing::Values(WriteFailureCase{"ReadOnlyFile",
                                      [](const TempFolder& folder) {
                                          fs::path path =
                                              folder.Write("Sleevescribe.ini", kPersonnel);

@@ -133,3 +133,16 @@ std::string DecodeWindows1251(std::string_view bytes)
     }
     return result;
 }
+
+bool IsValidUtf8(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t length = DecodeUtf8At(text, at).length;
+        if (length == 0) {
+            return false;
+        }
+        at += length;
+    }
+    return true;
+}

@@ -18,3 +18,6 @@ Windows1251Text EncodeWindows1251(std::string_view utf8);
 
 // Every byte decodes, so DecodeWindows1251 followed by EncodeWindows1251 gives the bytes back.
 std::string DecodeWindows1251(std::string_view bytes);
+
+// Whether the bytes are UTF-8 as a strict decoder takes it (no overlong forms, no surrogates).
+bool IsValidUtf8(std::string_view text);

@@ -115,10 +115,15 @@ Windows1251Text EncodeWindows1251(std::string_view utf8)
         if (byte) {
             result.bytes += *byte;
         } else {
+            if (result.replaced++ == 0) {
+                result.firstReplaced = result.bytes.size();
+            }
             result.bytes += '?';
-            ++result.replaced;
         }
         at += std::max<std::size_t>(decoded.length, 1);
+    }
+    if (result.replaced == 0) {
+        result.firstReplaced = result.bytes.size();
     }
     return result;
 }

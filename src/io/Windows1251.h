@@ -11,6 +11,8 @@ struct Windows1251Text
     std::string bytes;
     // Characters that Windows-1251 cannot hold; each was written as '?'.
     std::size_t replaced = 0;
+    // Where the first of them stands in `bytes`; the size of `bytes` when none was replaced.
+    std::size_t firstReplaced = 0;
 };
 
 // Invalid UTF-8 counts as one replaced character per offending byte.

@@ -13,7 +13,7 @@ void WriteCorvidHallPost(std::string& out, const ReleaseRecord& record,
     Append(out, templates.titleBeg, record.albumTitle.Text(), templates.titleEnd, kLineEnd);
     WriteCoverLine(out, post);
     WriteInfoBlock(out, post, record.artist.Text());
-    WriteBodyBlocks(out, post, {});
+    WriteBodyBlocks(out, post, PersonnelLines(post));
     WriteDownloadLinks(out, post, "[hide=1]", linkText);
     Append(out, "[/hide]", templates.fileRefEnd, kLineEnd, kLineEnd);
 }

@@ -362,6 +362,20 @@ std::vector<IniKeyValue> IniReadSection(std::string_view ini, std::string_view s
     return entries;
 }
 
+std::vector<IniKeyValue> IniReadSection(std::string_view ini, std::string_view section,
+                                        const std::function<bool(std::string_view key)>& keep)
+{
+    std::vector<IniKeyValue> entries;
+    VisitSection(ini, section, [&](const Line&, const KeyLine& line) {
+        if (keep(line.name)) {
+            entries.push_back({line.name, line.Value(ini)});
+        }
+        return true;
+    });
+    ShareFirstValues(entries);
+    return entries;
+}
+
 bool IniHasSection(std::string_view ini, std::string_view section)
 {
     return VisitSection(ini, section, [](const Line&, const KeyLine&) { return false; })

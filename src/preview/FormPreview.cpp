@@ -6,8 +6,10 @@
 #include "release/ReleaseFields.h"
 #include "ui/FormCapture.h"
 #include "ui/FormControlTexts.h"
+#include "ui/ReleaseFormDlg.h"
+#include "ui/ScreenArea.h"
+#include "ui/WindowPlacement.h"
 
-#include <algorithm>
 #include <array>
 #include <QAbstractButton>
 #include <QAction>
@@ -19,7 +21,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -32,6 +33,9 @@ constexpr int kButtonWidth = 52;
 constexpr int kButtonHeight = 14;
 
 constexpr std::array<Site, 2> kSites = {Site::CorvidHall, Site::LanternSquare};
+
+constexpr std::array<int, 2> kSaveButtons = {CReleaseFormDlg::kSaveLanternSquareButton,
+                                             CReleaseFormDlg::kSaveCorvidHallButton};
 
 // Every control whose state a Save reads, and the radios that change with their partners.
 constexpr std::array<ControlId, 8> kOptionControls = {
@@ -145,17 +149,21 @@ void FormPreview::WatchTheSettingsFileItself()
     }
 }
 
-// To the right of the form and as tall, where the screen has room; over its right part otherwise.
+// Beside the form and as tall, where the screen has room; over the side of the form away from
+// the Save buttons otherwise.
 void FormPreview::PlaceBesideTheForm()
 {
-    const QRect frame = form_.frameGeometry();
-    const QRect screen = form_.screen()->availableGeometry();
-    window_->resize(window_->width(), std::min(frame.height(), screen.height()));
-    const int room = screen.right() - frame.right();
-    const int x = room >= window_->width()
-                      ? frame.right() + 1
-                      : std::max(screen.left(), screen.right() - window_->width() + 1);
-    window_->move(x, frame.top());
+    QRect saveButtons;
+    for (const int button : kSaveButtons) {
+        const auto& save = controls_.Get<QPushButton>(button);
+        saveButtons |= QRect(save.mapToGlobal(QPoint(0, 0)), save.size());
+    }
+    const QMargins margins = FrameMargins(*window_);
+    const QRect form = form_.frameGeometry();
+    const QSize wanted(window_->width() + margins.left() + margins.right(), form.height());
+    const QRect frame = PlacedBeside(form, saveButtons, wanted, AvailableScreenArea(form_));
+    window_->resize(frame.size().shrunkBy(margins));
+    window_->move(frame.topLeft());
 }
 
 void FormPreview::RefreshIfShown()
@@ -174,6 +182,7 @@ void FormPreview::Refresh()
         window_->ShowPost(
             site, ComposePost(site, *scratch, programDirectory_, biographyList_, readOptions_));
     }
-    window_->ShowWarnings(ComputeWarnings(FormControlTexts(controls_), readOptions_(),
-                                          ReadSettingsState(programDirectory_)));
+    const SettingsState settings = ReadSettingsState(programDirectory_);
+    window_->ShowWarnings(ComputeWarnings(FormControlTexts(controls_), readOptions_(), settings));
+    window_->ShowSettingsFile(QtPath(programDirectory_ / "Sleevescribe.ini"), settings.fileFound);
 }

@@ -20,6 +20,8 @@ public:
 
     void ShowPost(Site site, const ComposedPost& composed);
     void ShowWarnings(const std::vector<PostWarning>& warnings);
+    // Names the settings file the form reads, so the user sees which file that is.
+    void ShowSettingsFile(const QString& path, bool found);
 
     PreviewSiteTab& tab(Site site) const;
 
@@ -29,6 +31,7 @@ private:
     PreviewSiteTab* lanternSquare_;
     QLabel* warningsHeading_;
     QListWidget* warnings_;
+    QLabel* settingsFile_;
     std::vector<PostWarning> shownWarnings_;
     bool warningsShown_ = false;
 };

@@ -6,6 +6,7 @@
 #include "settings/SettingsFile.h"
 #include "ui/FocusLossWatch.h"
 #include "ui/FormCapture.h"
+#include "ui/WindowPlacement.h"
 #include "ui/Windows1251QString.h"
 
 #include <array>
@@ -26,10 +27,11 @@ constexpr std::array<ControlId, 3> kEmphasisChecks = {
 
 } // namespace
 
-CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& prompts)
+CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& prompts,
+                                 std::filesystem::path programDirectory)
     : prompts_(prompts), biographyList_(biographyList),
       controls_(BuildDialog(*this, LoadDialogTemplate(kTemplateId))),
-      exportHost_(controls_, prompts_),
+      programDirectory_(std::move(programDirectory)), exportHost_(controls_, prompts_),
       biographyPanel_(controls_, biographyList_, programDirectory_, prompts_),
       preview_(*this, controls_, programDirectory_, biographyList_,
                [this] { return exportHost_.ReadExportOptions(); })
@@ -37,6 +39,7 @@ CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& pro
     BindFieldCapture();
     BindCommands();
     OnInitDialog();
+    OpenCentredFittingTheScreen(*this);
 }
 
 void CReleaseFormDlg::OnInitDialog()
@@ -60,7 +63,9 @@ void CReleaseFormDlg::OnInitDialog()
     horizontallyFlag_ = 1;
     verticallyFlag_ = 0;
     UpdateRadioPairs();
-    programDirectory_ = GetProgramDirectory();
+    if (programDirectory_.empty()) {
+        programDirectory_ = GetProgramDirectory();
+    }
     biographyPanel_.Reload();
     Control<QCheckBox>(ControlId::AutolinkCheck).setChecked(true);
     if (controls_.firstTabStop != nullptr) {

@@ -1,3 +1,4 @@
+#include "cli/ProgramMain.h"
 #include "cli/RenderCommand.h"
 
 #include <iostream>
@@ -6,6 +7,8 @@
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return RenderMain(arguments, std::cin, std::cout, std::cerr);
+    return RunProgram("sleevescribe-render", std::cerr, [&] {
+        const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+        return RenderMain(arguments, std::cin, std::cout, std::cerr);
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/ReleaseDocument.h"
 #include "release/ExportOptions.h"
 #include "release/ReleaseRecord.h"
 
@@ -33,6 +34,10 @@ struct ReleaseFileResult
     std::string error; // set when `release` is not: what is wrong, naming the field
 };
 
-// `json` is the UTF-8 text of a release file. Missing fields are empty; missing options and a
-// missing link text are those of a freshly started form.
+// The document as the form captures the same text: fields cut to what their edits accept, then
+// trimmed; lines beyond a box's slots dropped. Values not set are empty, and options and link text
+// not set are those of a freshly started form. Replacements are reported in the tables' order.
+ReleaseFile CaptureReleaseDocument(const ReleaseDocument& document);
+
+// Reads the release file, then captures it; replacements are reported in the file's order.
 ReleaseFileResult ParseReleaseFile(std::string_view json);

@@ -3,6 +3,7 @@
 #include "post/ExportCommand.h"
 #include "post/PostWarnings.h"
 
+#include <array>
 #include <QWidget>
 #include <vector>
 
@@ -15,6 +16,8 @@ class QTabWidget;
 // the warnings about the texts as they stand. It only shows what it is given.
 class PreviewWindow final : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit PreviewWindow(QWidget* owner);
 
@@ -27,8 +30,7 @@ public:
 
 private:
     QTabWidget* tabs_;
-    PreviewSiteTab* corvidHall_;
-    PreviewSiteTab* lanternSquare_;
+    std::array<PreviewSiteTab*, kSites.size()> siteTabs_{}; // in the order of kSites
     QLabel* warningsHeading_;
     QListWidget* warnings_;
     QLabel* settingsFile_;

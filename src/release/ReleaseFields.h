@@ -1,6 +1,7 @@
 #pragma once
 
 #include "release/ControlIds.h"
+#include "release/ExportOptions.h"
 #include "release/ReleaseRecord.h"
 
 #include <array>
@@ -24,6 +25,8 @@ struct MultiLineField
     std::string_view name;
     ControlId control;
     std::span<LineSlot> (*slots)(ReleaseRecord&);
+    // The option that turns the box's braces bold; nullptr for a box without brace emphasis.
+    bool ExportOptions::*emphasis;
 };
 
 inline constexpr int kFieldInputLimit = 99;
@@ -42,4 +45,37 @@ inline constexpr std::array<SingleLineField, 11> kSingleLineFields = {{
     {"from", ControlId::FromEdit, &ReleaseRecord::from, kFieldInputLimit},
 }};
 
-extern const std::array<MultiLineField, 4> kMultiLineFields;
+namespace release_fields_detail {
+
+template <auto Member> std::span<LineSlot> SlotsOf(ReleaseRecord& record)
+{
+    return record.*Member;
+}
+
+} // namespace release_fields_detail
+
+inline constexpr std::array<MultiLineField, 4> kMultiLineFields = {{
+    {"review", ControlId::ReviewBox, &release_fields_detail::SlotsOf<&ReleaseRecord::review>,
+     &ExportOptions::emphasizeReview},
+    {"trackList", ControlId::TrackListBox,
+     &release_fields_detail::SlotsOf<&ReleaseRecord::trackList>,
+     &ExportOptions::emphasizeTrackList},
+    {"personnel", ControlId::PersonnelBox,
+     &release_fields_detail::SlotsOf<&ReleaseRecord::personnel>,
+     &ExportOptions::emphasizePersonnel},
+    {"archiveUrls", ControlId::ArchiveUrlBox,
+     &release_fields_detail::SlotsOf<&ReleaseRecord::archiveUrls>, nullptr},
+}};
+
+// The position of a field in its table, found while compiling, so that a misspelt name cannot
+// build.
+template <typename Field, std::size_t Size>
+consteval std::size_t FieldIndex(const std::array<Field, Size>& table, std::string_view name)
+{
+    for (std::size_t index = 0; index < Size; ++index) {
+        if (table[index].name == name) {
+            return index;
+        }
+    }
+    throw "no field of that name";
+}

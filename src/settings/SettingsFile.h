@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +37,11 @@ public:
     // IniStore.h). False, with the file untouched and the reason in WriteError(), when the file is
     // missing or cannot be written, or the section, key or value cannot be stored as given.
     bool WriteKey(std::string_view key, std::string_view value);
+    // Applies `edit` to the file's current bytes and commits the result atomically; the edit
+    // returns false with a reason to refuse. Bytes left unchanged write nothing. Every write of
+    // the file goes through here. False, with the file untouched and the reason in WriteError(),
+    // when the edit refuses or the file cannot be read or written.
+    bool Edit(const std::function<bool(std::string& bytes, std::string& error)>& edit);
     // ReadKey of each key, from one read of the file.
     std::vector<std::string> ReadKeys(std::span<const std::string_view> keys) const;
     // The names of every key line of the named section, in file order, duplicates included.
@@ -44,7 +50,7 @@ public:
     std::vector<IniEntry> ReadSection(std::string_view section, std::size_t maxValue) const;
     // Whether the file has a section of that name, with keys or without.
     bool HasSection(std::string_view section) const;
-    // Why the last WriteKey failed, in words for the user; empty after a success.
+    // Why the last WriteKey or Edit failed, in words for the user; empty after a success.
     const std::string& WriteError() const { return writeError_; }
 
     bool exists = false;

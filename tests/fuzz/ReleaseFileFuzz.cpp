@@ -76,10 +76,19 @@ void CheckRelease(ReleaseFile& release)
     }
 }
 
+// A draft written from what was read reads back as the same document.
+void CheckRoundTrip(std::string_view json)
+{
+    const ReleaseDocumentResult read = ReadReleaseDocument(json);
+    Require(read.document.has_value(), "the document reads as the release did");
+    const ReleaseDocumentResult again = ReadReleaseDocument(WriteReleaseDocument(*read.document));
+    Require(again.document == read.document, "a written document reads back unchanged");
+}
+
 } // namespace
 
-// Any bytes as the text of a release file: a release the form could hold, or a message a
-// terminal shows as one line.
+// Any bytes as the text of a release file: a release the form could hold that writes back as
+// it was read, or a message a terminal shows as one line.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view json(reinterpret_cast<const char*>(data), size);
@@ -87,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result.release) {
         Require(result.error.empty(), "a release comes without an error");
         CheckRelease(*result.release);
+        CheckRoundTrip(json);
     } else {
         Require(!result.error.empty(), "a refused file says why");
         Require(IsOneLineOfUtf8(result.error), "the reason is one line of UTF-8");

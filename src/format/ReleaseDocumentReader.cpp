@@ -1,0 +1,223 @@
+#include "format/ReleaseDocument.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Thrown inside the reader only, to end it with the message for the first fault found.
+struct ReleaseFileFault
+{
+    std::string message;
+};
+
+[[noreturn]] void Fail(std::string message)
+{
+    throw ReleaseFileFault{std::move(message)};
+}
+
+std::string CodeText(std::string_view prefix, char32_t code, int digits)
+{
+    std::array<char, 8> hex{};
+    std::snprintf(hex.data(), hex.size(), "%0*X", digits, static_cast<unsigned>(code));
+    return "<" + std::string(prefix) + hex.data() + ">";
+}
+
+// The bytes of the UTF-8 character that starts with `lead`, or 0 when no character starts so.
+std::size_t Utf8Length(unsigned char lead)
+{
+    if (lead < 0x80) {
+        return 1;
+    }
+    if (lead < 0xC2 || lead > 0xF4) {
+        return 0;
+    }
+    return lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+// The length of the UTF-8 character at the start of `text` and its code, or 0 when the bytes
+// there are not one: cut short, overlong, a surrogate or beyond U+10FFFF.
+std::pair<std::size_t, char32_t> DecodeUtf8(std::string_view text)
+{
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t length = Utf8Length(lead);
+    if (length == 0 || length > text.size()) {
+        return {0, 0};
+    }
+    char32_t code = length == 1 ? lead : lead & (0x7FU >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) {
+            return {0, 0};
+        }
+        code = (code << 6) | (next & 0x3FU);
+    }
+    const char32_t least = length == 3 ? 0x800 : length == 4 ? 0x10000 : 0;
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return {0, 0};
+    }
+    return {length, code};
+}
+
+// Text from the file as a message shows it: one line of UTF-8 whatever the file held. Control
+// characters show by their code, as the JSON parser shows those below DEL, and a byte that is
+// no UTF-8 by its value.
+std::string Printable(std::string_view text)
+{
+    std::string shown;
+    while (!text.empty()) {
+        const auto [length, code] = DecodeUtf8(text);
+        if (length == 0) {
+            shown += CodeText("0x", static_cast<unsigned char>(text.front()), 2);
+            text.remove_prefix(1);
+            continue;
+        }
+        const bool control = code < 0x20 || (code >= 0x7F && code < 0xA0);
+        shown += control ? CodeText("U+", code, 4) : std::string(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+    return shown;
+}
+
+std::string Quoted(std::string_view field)
+{
+    return "field '" + Printable(field) + "'";
+}
+
+// The index of the row named `name`, or the table's size when there is none.
+template <typename Table> std::size_t IndexOf(const Table& table, std::string_view name)
+{
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [name](const auto& row) { return row.name == name; });
+    return static_cast<std::size_t>(found - table.begin());
+}
+
+class Reader
+{
+public:
+    ReleaseDocument Read(const Json& file)
+    {
+        if (!file.is_object()) {
+            Fail("a release file must hold a JSON object");
+        }
+        for (const auto& item : file.items()) {
+            ReadField(item.key(), item.value());
+        }
+        return std::move(document_);
+    }
+
+private:
+    void ReadField(const std::string& name, const Json& value)
+    {
+        if (const std::size_t field = IndexOf(kSingleLineFields, name);
+            field < kSingleLineFields.size()) {
+            document_.fields.at(field) = SingleLine(name, value);
+        } else if (const std::size_t box = IndexOf(kMultiLineFields, name);
+                   box < kMultiLineFields.size()) {
+            document_.boxes.at(box) = Lines(name, value);
+        } else if (name == kLinkTextKey) {
+            document_.linkText = SingleLine(name, value);
+        } else if (name == kOptionsKey) {
+            ReadOptions(value);
+        } else {
+            Fail("unknown " + Quoted(name));
+        }
+    }
+
+    static std::string Text(const std::string& field, const Json& value)
+    {
+        if (!value.is_string()) {
+            Fail(Quoted(field) + " must be a string");
+        }
+        const auto& text = value.get_ref<const std::string&>();
+        if (text.find('\0') != std::string::npos) {
+            Fail(Quoted(field) + " holds a zero character");
+        }
+        return text;
+    }
+
+    // A single-line edit cannot hold a line break, so a release file cannot either.
+    static std::string SingleLine(const std::string& field, const Json& value)
+    {
+        std::string text = Text(field, value);
+        if (text.find_first_of("\r\n") != std::string::npos) {
+            Fail(Quoted(field) + " must be a single line");
+        }
+        return text;
+    }
+
+    static std::vector<std::string> Lines(const std::string& field, const Json& value)
+    {
+        if (!value.is_array()) {
+            Fail(Quoted(field) + " must be an array of strings");
+        }
+        std::vector<std::string> lines;
+        lines.reserve(value.size());
+        for (std::size_t index = 0; index < value.size(); ++index) {
+            lines.push_back(Text(field + "[" + std::to_string(index) + "]", value[index]));
+        }
+        return lines;
+    }
+
+    void ReadOptions(const Json& options)
+    {
+        if (!options.is_object()) {
+            Fail(Quoted(kOptionsKey) + " must be an object");
+        }
+        for (const auto& item : options.items()) {
+            const std::string& name = item.key();
+            const Json& value = item.value();
+            const std::string field = std::string(kOptionsKey) + "." + name;
+            const std::size_t option = IndexOf(kExportOptionFields, name);
+            if (option == kExportOptionFields.size()) {
+                Fail("unknown " + Quoted(field));
+            }
+            if (!value.is_boolean()) {
+                Fail(Quoted(field) + " must be true or false");
+            }
+            document_.options.at(option) = value.get<bool>();
+        }
+    }
+
+    ReleaseDocument document_;
+};
+
+// nlohmann's messages start with an identifier such as "[json.exception.parse_error.101] ", and
+// show the bytes last read as they stand, but for controls below DEL.
+std::string ParseErrorMessage(std::string_view what)
+{
+    const std::size_t end = what.find("] ");
+    return Printable(end == std::string_view::npos ? what : what.substr(end + 2));
+}
+
+std::vector<std::string> KeysOf(const Json& file)
+{
+    std::vector<std::string> keys;
+    for (const auto& item : file.items()) {
+        keys.push_back(item.key());
+    }
+    return keys;
+}
+
+} // namespace
+
+ReleaseDocumentResult ReadReleaseDocument(std::string_view json)
+{
+    Json file;
+    try {
+        file = Json::parse(json);
+    } catch (const Json::exception& error) {
+        return {std::nullopt, "not valid JSON: " + ParseErrorMessage(error.what()), {}};
+    }
+    try {
+        ReleaseDocument document = Reader().Read(file);
+        return {std::move(document), {}, KeysOf(file)};
+    } catch (const ReleaseFileFault& fault) {
+        return {std::nullopt, fault.message, {}};
+    }
+}

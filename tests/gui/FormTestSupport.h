@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/TempFolder.h"
 #include "ui/FormPrompts.h"
 
 #include <filesystem>
@@ -9,7 +10,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -48,7 +48,7 @@ public:
 
 private:
     QString previous_;
-    QTemporaryDir folder_;
+    TempFolder folder_;
 };
 
 // Reads the entries of the next popup menu from inside its modal loop, then chooses the one

@@ -34,6 +34,29 @@ std::optional<std::filesystem::path> RecordingPrompts::AskSavePath()
     return savePath;
 }
 
+std::optional<std::filesystem::path> RecordingPrompts::AskMusicFolder()
+{
+    ++musicQuestions;
+    return musicFolder;
+}
+
+std::vector<std::filesystem::path> RecordingPrompts::AskMusicFiles()
+{
+    ++musicQuestions;
+    return musicFiles;
+}
+
+bool RecordingPrompts::AskReplacePlayList()
+{
+    ++replaceQuestions;
+    return replacePlayList;
+}
+
+void RecordingPrompts::ShowImportWarnings(std::span<const std::string> warnings)
+{
+    importWarnings.emplace_back(warnings.begin(), warnings.end());
+}
+
 void RecordingPrompts::ShowMessage(std::string_view text)
 {
     messages.emplace_back(text);

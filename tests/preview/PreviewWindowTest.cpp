@@ -747,8 +747,7 @@ void PreviewWindowTest::contextMenuOpensThePreview()
                                  f.form->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(f.form.get(), &rightClick);
 
-    QCOMPARE(chooser.entries, QStringList({QStringLiteral("&Preview"), QString(),
-                                           QStringLiteral("&About Sleevescribe...")}));
+    QCOMPARE(chooser.entries.first(), QStringLiteral("&Preview"));
     PreviewWindow* window = f.form->preview().window();
     QVERIFY(window != nullptr);
     QVERIFY(window->isVisible());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "post/ExportCommand.h"
+#include "post/Site.h"
 
 #include <filesystem>
 #include <optional>

@@ -3,6 +3,7 @@
 #include "format/ReleaseFile.h"
 #include "io/FileCommit.h"
 #include "io/Windows1251.h"
+#include "post/ExportCommand.h"
 #include "settings/BiographyList.h"
 #include "settings/SettingsFile.h"
 
@@ -139,7 +140,7 @@ int RunRender(const RenderRequest& request, std::istream& in, std::ostream& out,
 
     const std::filesystem::path programDirectory = ProgramDirectory(request);
     CBiographyList biographyList;
-    if (request.site == Site::LanternSquare) {
+    if (TraitsOf(request.site).linksArtists) {
         LoadStartupBiographyList(biographyList, programDirectory);
     }
     const ComposedPost composed =

@@ -115,10 +115,15 @@ Windows1251Text EncodeWindows1251(std::string_view utf8)
         if (byte) {
             result.bytes += *byte;
         } else {
+            if (result.replaced++ == 0) {
+                result.firstReplaced = result.bytes.size();
+            }
             result.bytes += '?';
-            ++result.replaced;
         }
         at += std::max<std::size_t>(decoded.length, 1);
+    }
+    if (result.replaced == 0) {
+        result.firstReplaced = result.bytes.size();
     }
     return result;
 }
@@ -132,4 +137,17 @@ std::string DecodeWindows1251(std::string_view bytes)
         AppendUtf8(result, value < 0x80 ? value : kUpperHalf[value - 0x80u]);
     }
     return result;
+}
+
+bool IsValidUtf8(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t length = DecodeUtf8At(text, at).length;
+        if (length == 0) {
+            return false;
+        }
+        at += length;
+    }
+    return true;
 }

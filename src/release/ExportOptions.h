@@ -1,7 +1,10 @@
 #pragma once
 
+#include "release/ControlIds.h"
+
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,7 +12,6 @@
 struct ExportOptions
 {
     static constexpr std::size_t kMaxLinkText = 98;
-    static constexpr std::size_t kCorvidHallLinkText = 48;
 
     bool emphasizeReview = true;
     bool emphasizeTrackList = true;
@@ -25,17 +27,29 @@ struct ExportOptions
     friend bool operator==(const ExportOptions&, const ExportOptions&) = default;
 };
 
+// The six options a Save reads, each with the form's control for it, in the order of the options
+// of a release file. The form, the Preview and the release file walk this table instead of naming
+// options.
 struct ExportOptionField
 {
     std::string_view name; // the key of a release file
     bool ExportOptions::*flag;
+    // The check box, or the radio button that is checked while the option is on.
+    ControlId control;
+    // For a radio button, the partner that is checked while the option is off.
+    std::optional<ControlId> partnerRadio;
 };
 
 inline constexpr std::array<ExportOptionField, 6> kExportOptionFields = {{
-    {"emphasizeReview", &ExportOptions::emphasizeReview},
-    {"emphasizeTrackList", &ExportOptions::emphasizeTrackList},
-    {"emphasizePersonnel", &ExportOptions::emphasizePersonnel},
-    {"trackListFirst", &ExportOptions::trackListFirst},
-    {"urlsHorizontal", &ExportOptions::urlsHorizontal},
-    {"autolinkArtists", &ExportOptions::autolinkArtists},
+    {"emphasizeReview", &ExportOptions::emphasizeReview, ControlId::EmphasizeReviewCheck,
+     std::nullopt},
+    {"emphasizeTrackList", &ExportOptions::emphasizeTrackList, ControlId::EmphasizeTrackListCheck,
+     std::nullopt},
+    {"emphasizePersonnel", &ExportOptions::emphasizePersonnel, ControlId::EmphasizePersonnelCheck,
+     std::nullopt},
+    {"trackListFirst", &ExportOptions::trackListFirst, ControlId::FirstTracklistRadio,
+     ControlId::FirstPersonnelRadio},
+    {"urlsHorizontal", &ExportOptions::urlsHorizontal, ControlId::HorizontallyRadio,
+     ControlId::VerticallyRadio},
+    {"autolinkArtists", &ExportOptions::autolinkArtists, ControlId::AutolinkCheck, std::nullopt},
 }};

@@ -5,12 +5,10 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class ArtistNameIndex;
 class CSettingsFile;
 
 // One biography reference: an artist's name (as stored, or as displayed) and a page's URL.
@@ -43,17 +41,11 @@ public:
     // `index` below count().
     const BiographyRef& operator[](std::size_t index) const { return records_.at(index); }
 
-    // The names made ready for linking, built on the first call after the list changed. Not for
-    // use from two threads at once.
-    const ArtistNameIndex& NameIndex() const;
-
 private:
     BiographyRef& NextRecord();
 
     std::vector<BiographyRef> records_;
     std::size_t count_ = 0;
-    // Shared by copies, which hold the same records until either changes and drops it.
-    mutable std::shared_ptr<const ArtistNameIndex> nameIndex_;
 };
 
 // Receives the display names for the biography list box.
@@ -81,7 +73,7 @@ bool ReloadBiographyList(CBiographyList& list, const std::filesystem::path& prog
 
 // Links, for each record in list order, the first occurrence of its name that lies wholly
 // outside the links made for the records before it; a record whose name is empty links nothing.
-// Costs one pass over `text` whatever the length of the list.
+// For several texts at once, ArtistLinker spares the pass over the list's names for each.
 std::string LinkArtistNames(const CBiographyList& list, std::string_view text);
 
 // `text` with the record's name at `position` replaced by "[url=URL]NAME[/url]". A name that

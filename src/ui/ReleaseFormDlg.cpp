@@ -2,29 +2,19 @@
 
 #include "dialogs/DialogTextEdit.h"
 #include "dialogs/ProgramResources.h"
+#include "release/ExportOptions.h"
 #include "release/ReleaseFields.h"
 #include "settings/SettingsFile.h"
 #include "ui/FocusLossWatch.h"
 #include "ui/FormCapture.h"
 #include "ui/Windows1251QString.h"
 
-#include <array>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-
-constexpr std::array<ControlId, 3> kEmphasisChecks = {
-    ControlId::EmphasizeReviewCheck,
-    ControlId::EmphasizeTrackListCheck,
-    ControlId::EmphasizePersonnelCheck,
-};
-
-} // namespace
 
 CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& prompts)
     : prompts_(prompts), biographyList_(biographyList),
@@ -52,17 +42,17 @@ void CReleaseFormDlg::OnInitDialog()
     record_.Clear();
     Control<QLineEdit>(ControlId::LinkTextEdit)
         .setText(Windows1251ToQString(ExportOptions::DefaultLinkText()));
-    for (const ControlId check : kEmphasisChecks) {
-        Control<QCheckBox>(check).setChecked(true);
+    // A fresh form's options; the radio pairs show what the form keeps for them.
+    const ExportOptions fresh;
+    for (const ExportOptionField& option : kExportOptionFields) {
+        if (!option.partnerRadio) {
+            Control<QCheckBox>(option.control).setChecked(fresh.*option.flag);
+        }
     }
-    firstTracklistFlag_ = 1;
-    firstPersonnelFlag_ = 0;
-    horizontallyFlag_ = 1;
-    verticallyFlag_ = 0;
+    radioPairs_ = fresh;
     UpdateRadioPairs();
     programDirectory_ = GetProgramDirectory();
     biographyPanel_.Reload();
-    Control<QCheckBox>(ControlId::AutolinkCheck).setChecked(true);
     if (controls_.firstTabStop != nullptr) {
         controls_.firstTabStop->setFocus(Qt::OtherFocusReason);
     }
@@ -90,22 +80,13 @@ void CReleaseFormDlg::BindCommands()
             &CReleaseFormDlg::OnSaveCorvidHall);
     connect(&controls_.Get<QPushButton>(kExitButton), &QPushButton::clicked, this,
             &QDialog::reject);
-
-    struct RadioBinding
-    {
-        ControlId radio;
-        int* flag;
-        int* partnerFlag;
-    };
-    const std::array<RadioBinding, 4> radios = {{
-        {ControlId::FirstTracklistRadio, &firstTracklistFlag_, &firstPersonnelFlag_},
-        {ControlId::FirstPersonnelRadio, &firstPersonnelFlag_, &firstTracklistFlag_},
-        {ControlId::HorizontallyRadio, &horizontallyFlag_, &verticallyFlag_},
-        {ControlId::VerticallyRadio, &verticallyFlag_, &horizontallyFlag_},
-    }};
-    for (const RadioBinding& binding : radios) {
-        connect(&Control<QRadioButton>(binding.radio), &QRadioButton::clicked, this,
-                [this, binding] { OnRadioClicked(*binding.flag, *binding.partnerFlag); });
+    for (const ExportOptionField& option : kExportOptionFields) {
+        if (option.partnerRadio) {
+            for (const ControlId radio : {option.control, *option.partnerRadio}) {
+                connect(&Control<QRadioButton>(radio), &QRadioButton::clicked, this,
+                        [this, member = option.flag] { OnRadioClicked(member); });
+            }
+        }
     }
 }
 
@@ -143,25 +124,20 @@ void CReleaseFormDlg::OnSaveCorvidHall()
     RunExport(Site::CorvidHall, record_, programDirectory_, biographyList_, exportHost_);
 }
 
-// Both flags of a pair always differ, so a click on either radio swaps the pair.
-void CReleaseFormDlg::OnRadioClicked(int& flag, int& partnerFlag)
+// A click on either radio of a pair swaps the pair, even on the radio already checked.
+void CReleaseFormDlg::OnRadioClicked(bool ExportOptions::*member)
 {
-    if (flag != 0) {
-        flag = 0;
-        partnerFlag = 1;
-    } else {
-        flag = 1;
-        partnerFlag = 0;
-    }
+    radioPairs_.*member = !(radioPairs_.*member);
     UpdateRadioPairs();
 }
 
 void CReleaseFormDlg::UpdateRadioPairs()
 {
-    const bool trackListFirst = firstTracklistFlag_ != 0;
-    Control<QRadioButton>(ControlId::FirstTracklistRadio).setChecked(trackListFirst);
-    Control<QRadioButton>(ControlId::FirstPersonnelRadio).setChecked(!trackListFirst);
-    const bool horizontally = horizontallyFlag_ != 0;
-    Control<QRadioButton>(ControlId::HorizontallyRadio).setChecked(horizontally);
-    Control<QRadioButton>(ControlId::VerticallyRadio).setChecked(!horizontally);
+    for (const ExportOptionField& option : kExportOptionFields) {
+        if (option.partnerRadio) {
+            const bool on = radioPairs_.*option.flag;
+            Control<QRadioButton>(option.control).setChecked(on);
+            Control<QRadioButton>(*option.partnerRadio).setChecked(!on);
+        }
+    }
 }

@@ -51,7 +51,7 @@ private:
 
     void OnOK();
     void OnSaveCorvidHall();
-    void OnRadioClicked(int& flag, int& partnerFlag);
+    void OnRadioClicked(bool ExportOptions::*member);
     void UpdateRadioPairs();
 
     template <typename Widget> Widget& Control(ControlId id) const
@@ -64,10 +64,8 @@ private:
     DialogControls controls_;
     std::filesystem::path programDirectory_;
     ReleaseRecord record_;
-    int firstTracklistFlag_ = 0;
-    int firstPersonnelFlag_ = 0;
-    int horizontallyFlag_ = 0;
-    int verticallyFlag_ = 0;
+    // The options the radio pairs stand for; a click swaps a pair whatever the radios show.
+    ExportOptions radioPairs_;
     FormExportHost exportHost_;
     BiographyPanel biographyPanel_;
     QAction* aboutAction_ = nullptr;

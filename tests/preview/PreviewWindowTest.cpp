@@ -59,12 +59,13 @@ QByteArray Printable(const std::string& bytes)
     return QByteArray::fromStdString(bytes);
 }
 
+// The table's names are literals, so each ends in a zero.
 const char* SiteName(Site site)
 {
-    return site == Site::CorvidHall ? "Corvid Hall" : "Lantern Square";
+    return TraitsOf(site).displayName.data();
 }
 
-const std::array<Site, 2> kSites = {Site::CorvidHall, Site::LanternSquare};
+const std::array<Site, 2> kBothSites = {Site::CorvidHall, Site::LanternSquare};
 
 // A release form started in a fresh working folder, shown and active, whose Preview the test
 // opens; Saves go through the form's prompts into files of a folder of their own.
@@ -314,7 +315,7 @@ void PreviewWindowTest::previewIsTheFileASaveWrites_data()
     const QString exampleSettings = ExamplePath(QStringLiteral("Sleevescribe.ini"));
     const QString odd = PreviewDataPath(QStringLiteral("odd-release.json"));
     const QString testSettings = TestDataPath(QStringLiteral("Sleevescribe.ini"));
-    for (const Site site : kSites) {
+    for (const Site site : kBothSites) {
         QTest::addRow("example release, %s", SiteName(site))
             << example << exampleSettings << int(site);
         // Characters outside Windows-1251, a wrapped paragraph, eleven download URLs, autolinks.
@@ -403,7 +404,7 @@ void PreviewWindowTest::incompleteReleaseShowsTheSavesMessageInsteadOfAPost()
     }
     f.Open();
 
-    for (const Site site : kSites) {
+    for (const Site site : kBothSites) {
         const PreviewSiteTab& tab = f.Tab(site);
         QVERIFY(tab.postBytes().empty());
         QCOMPARE(tab.findChild<QLabel*>()->text(), message);
@@ -431,12 +432,12 @@ void PreviewWindowTest::previewFollowsTyping()
     TypeText(f.Control<QWidget>(ControlId::PersonnelBox),
              QStringLiteral("\nЧет Бейкер - {trumpet}"));
 
-    for (const Site site : kSites) {
+    for (const Site site : kBothSites) {
         QTRY_VERIFY(f.Tab(site).postText().contains(QStringLiteral("Чет Бейкер")));
         QVERIFY(f.Tab(site).postText().contains(QStringLiteral("Vanguard (Live)")));
     }
     QVERIFY(f.Shown(Site::CorvidHall) != before);
-    for (const Site site : kSites) {
+    for (const Site site : kBothSites) {
         QCOMPARE(Printable(f.Shown(site)), Printable(f.Saved(site).value()));
     }
 
@@ -479,7 +480,7 @@ void PreviewWindowTest::previewFollowsOptionChanges()
 
     QTRY_VERIFY(f.Shown(Site::LanternSquare) != lanternSquare);
     QCOMPARE(f.Shown(Site::CorvidHall) != corvidHall, corvidHallChanges);
-    for (const Site site : kSites) {
+    for (const Site site : kBothSites) {
         QCOMPARE(Printable(f.Shown(site)), Printable(f.Saved(site).value()));
     }
 }
@@ -507,7 +508,7 @@ void PreviewWindowTest::previewFollowsAnEditOfTheSettingsFile()
 
     if (how == QStringLiteral("remove")) {
         std::filesystem::remove(settingsPath);
-        for (const Site site : kSites) {
+        for (const Site site : kBothSites) {
             QTRY_COMPARE(f.Tab(site).findChild<QLabel*>()->text(),
                          QStringLiteral("The File Sleevescribe.ini not found!"));
         }
@@ -522,7 +523,7 @@ void PreviewWindowTest::previewFollowsAnEditOfTheSettingsFile()
 
     QTRY_VERIFY(f.Tab(Site::CorvidHall).postText().startsWith(QStringLiteral("[size=5][b]")));
     QTRY_VERIFY(f.Tab(Site::LanternSquare).postText().contains(QStringLiteral("[b][u]")));
-    for (const Site site : kSites) {
+    for (const Site site : kBothSites) {
         QCOMPARE(Printable(f.Shown(site)), Printable(f.Saved(site).value()));
     }
 
@@ -573,7 +574,7 @@ void PreviewWindowTest::reopenedPreviewShowsTheFormAsItIsNow()
                       Qt::LeftButton);
     QVERIFY(window.isVisible());
     QVERIFY(f.Tab(Site::CorvidHall).postText().contains(QStringLiteral("Fantasy")));
-    for (const Site site : kSites) {
+    for (const Site site : kBothSites) {
         QCOMPARE(Printable(f.Shown(site)), Printable(f.Saved(site).value()));
     }
 }
@@ -601,7 +602,7 @@ void PreviewWindowTest::escapeClosesThePreviewAndLeavesTheForm()
 void PreviewWindowTest::copyPutsThePostOnTheClipboard_data()
 {
     QTest::addColumn<int>("site");
-    for (const Site site : kSites) {
+    for (const Site site : kBothSites) {
         QTest::newRow(SiteName(site)) << int(site);
     }
 }
@@ -634,7 +635,7 @@ void PreviewWindowTest::copyOfAnIncompleteReleaseCopiesNothing()
     QVERIFY(f.active);
     f.Open();
     QApplication::clipboard()->setText(QStringLiteral("kept"));
-    for (const Site site : kSites) {
+    for (const Site site : kBothSites) {
         QTest::mouseClick(f.Tab(site).findChild<QPushButton*>(), Qt::LeftButton);
     }
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
@@ -666,7 +667,7 @@ void PreviewWindowTest::eachWarningAppearsWithItsCauseAndGoesWithIt()
     QCOMPARE(heading->text(), QStringLiteral("Warnings (1), none of which stops a Save:"));
     if (QString::fromUtf8(c.warning) !=
         QStringLiteral("Sleevescribe.ini: not found, so neither post can be made")) {
-        for (const Site site : kSites) {
+        for (const Site site : kBothSites) {
             QCOMPARE(Printable(f.Shown(site)), Printable(f.Saved(site).value()));
         }
     }

@@ -359,7 +359,7 @@ void PreviewWindowTest::previewIsTheFileASaveWrites()
 void PreviewWindowTest::exampleTemplatesShowNoTagAsTyped_data()
 {
     QTest::addColumn<int>("site");
-    for (const Site site : kSites) {
+    for (const Site site : kBothSites) {
         QTest::newRow(SiteName(site)) << int(site);
     }
 }

@@ -1,6 +1,8 @@
 #include "Comparisons.h"
 
 #include "BenchInputs.h"
+#include "settings/ArtistLinks.h"
+#include "settings/BiographyLoaders.h"
 
 namespace {
 

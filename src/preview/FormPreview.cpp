@@ -5,6 +5,7 @@
 #include "preview/PreviewWindow.h"
 #include "release/ExportOptions.h"
 #include "release/ReleaseFields.h"
+#include "settings/SettingsFile.h"
 #include "ui/FormCapture.h"
 #include "ui/FormControlTexts.h"
 
@@ -136,7 +137,7 @@ void FormPreview::WatchTheSettingsFile()
 // A file replaced by a rename is a new file, which needs a watch of its own.
 void FormPreview::WatchTheSettingsFileItself()
 {
-    const QString file = QtPath(programDirectory_ / "Sleevescribe.ini");
+    const QString file = QtPath(programDirectory_ / kSettingsFileName);
     if (QFileInfo::exists(file) && !settingsWatcher_->files().contains(file)) {
         settingsWatcher_->addPath(file);
     }

@@ -22,7 +22,8 @@ CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& pro
       exportHost_(controls_, prompts_),
       biographyPanel_(controls_, biographyList_, programDirectory_, prompts_),
       preview_(*this, controls_, programDirectory_, biographyList_,
-               [this] { return exportHost_.ReadExportOptions(); })
+               [this] { return exportHost_.ReadExportOptions(); }),
+      musicImport_(*this, controls_, record_, programDirectory_, prompts_)
 {
     BindFieldCapture();
     BindCommands();
@@ -107,6 +108,9 @@ void CReleaseFormDlg::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
     menu.addAction(&preview_.action());
+    menu.addSeparator();
+    menu.addAction(&musicImport_.folderAction());
+    menu.addAction(&musicImport_.filesAction());
     if (aboutAction_ != nullptr) {
         menu.addSeparator();
         menu.addAction(aboutAction_);

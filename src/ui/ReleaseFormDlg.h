@@ -6,6 +6,7 @@
 #include "release/ReleaseRecord.h"
 #include "ui/BiographyPanel.h"
 #include "ui/FormExportHost.h"
+#include "ui/FormMusicImport.h"
 #include "ui/FormPrompts.h"
 
 #include <filesystem>
@@ -35,6 +36,7 @@ public:
     const DialogControls& controls() const { return controls_; }
     BiographyPanel& biographyPanel() { return biographyPanel_; }
     FormPreview& preview() { return preview_; }
+    FormMusicImport& musicImport() { return musicImport_; }
 
 Q_SIGNALS:
     // The About command of the form's context menu; the application opens the About box.
@@ -70,4 +72,5 @@ private:
     BiographyPanel biographyPanel_;
     QAction* aboutAction_ = nullptr;
     FormPreview preview_;
+    FormMusicImport musicImport_;
 };

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 // The option controls and the link text as a Save reads them. The defaults are a fresh form's.
 struct ExportOptions
@@ -24,18 +22,3 @@ struct ExportOptions
 
     friend bool operator==(const ExportOptions&, const ExportOptions&) = default;
 };
-
-struct ExportOptionField
-{
-    std::string_view name; // the key of a release file
-    bool ExportOptions::*flag;
-};
-
-inline constexpr std::array<ExportOptionField, 6> kExportOptionFields = {{
-    {"emphasizeReview", &ExportOptions::emphasizeReview},
-    {"emphasizeTrackList", &ExportOptions::emphasizeTrackList},
-    {"emphasizePersonnel", &ExportOptions::emphasizePersonnel},
-    {"trackListFirst", &ExportOptions::trackListFirst},
-    {"urlsHorizontal", &ExportOptions::urlsHorizontal},
-    {"autolinkArtists", &ExportOptions::autolinkArtists},
-}};

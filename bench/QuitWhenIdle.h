@@ -8,6 +8,8 @@
 // nothing left to do: the end of start-up as a user sees it.
 class QuitWhenIdle final : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit QuitWhenIdle(QDialog& dialog) : dialog_(dialog) { dialog_.installEventFilter(this); }
 

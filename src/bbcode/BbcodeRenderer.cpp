@@ -91,18 +91,24 @@ struct Tag
     qsizetype partner = -1; // index of the matching tag; -1 while it is plain text
 };
 
+// ASCII only: QChar::isDigit() also takes the digits of other scripts, which no site reads.
+bool IsAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
 std::optional<int> SizeOf(const QString& argument)
 {
     bool ok = false;
     const int size = argument.toInt(&ok);
     const bool fits = size >= 1 && size <= kLargestPoints;
-    return ok && fits && argument.front().isDigit() ? std::optional<int>(size) : std::nullopt;
+    return ok && fits && IsAsciiDigit(argument.front()) ? std::optional<int>(size) : std::nullopt;
 }
 
 bool IsColor(const QString& argument)
 {
     static const auto isHex = [](QChar c) {
-        return c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f');
+        return IsAsciiDigit(c) || (c.toLower() >= u'a' && c.toLower() <= u'f');
     };
     if (argument.startsWith(u'#')) {
         const QStringView digits = QStringView(argument).mid(1);

@@ -22,6 +22,8 @@ class QTimer;
 // file or the biography list change. It reads the form and never writes to it.
 class FormPreview final : public QObject
 {
+    Q_OBJECT
+
 public:
     // Typing waits this long for a pause before the posts are built again.
     static constexpr int kTypingPauseMs = 250;

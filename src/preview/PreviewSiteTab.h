@@ -15,6 +15,8 @@ class QTextBrowser;
 // "Copy"; or, when no post can be made, the message a Save would show.
 class PreviewSiteTab final : public QWidget
 {
+    Q_OBJECT
+
 public:
     PreviewSiteTab(Site site, const QString& objectPrefix, QWidget* parent = nullptr);
 

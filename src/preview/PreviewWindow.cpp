@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -30,6 +31,9 @@ PreviewWindow::PreviewWindow(QWidget* owner)
     setWindowTitle(QStringLiteral("Preview"));
     // The user reads the preview while typing in the form, which keeps the keyboard.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Escape closes it, as it closes a dialog; the form and what it holds stay as they are.
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
+            &QWidget::close);
     tabs_->setObjectName(QStringLiteral("previewTabWidget"));
     tabs_->addTab(corvidHall_, QStringLiteral("Corvid Hall"));
     tabs_->addTab(lanternSquare_, QStringLiteral("Lantern Square"));

@@ -15,6 +15,8 @@ class QTabWidget;
 // the warnings about the texts as they stand. It only shows what it is given.
 class PreviewWindow final : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit PreviewWindow(QWidget* owner);
 

@@ -15,6 +15,8 @@ class QListWidget;
 // handler; a Save reads it.
 class BiographyPanel final : public QObject
 {
+    Q_OBJECT
+
 public:
     static constexpr int kAddButton = 5;
 

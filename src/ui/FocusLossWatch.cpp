@@ -6,6 +6,8 @@ namespace {
 
 class FocusLossFilter final : public QObject
 {
+    Q_OBJECT
+
 public:
     FocusLossFilter(QWidget& widget, std::function<void()> onFocusLost)
         : QObject(&widget), onFocusLost_(std::move(onFocusLost))
@@ -31,3 +33,5 @@ void WatchFocusLoss(QWidget& widget, std::function<void()> onFocusLost)
 {
     new FocusLossFilter(widget, std::move(onFocusLost));
 }
+
+#include "FocusLossWatch.moc"

@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QFile>
 
-std::unique_ptr<QFileDialog> MakeSaveFileDialog(QWidget* owner)
+ModalDialog<QFileDialog> MakeSaveFileDialog(QWidget* owner)
 {
-    auto dialog = std::make_unique<QFileDialog>(owner);
+    auto* dialog = new QFileDialog(owner);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(QStringLiteral("Text Files (*.txt)"));
@@ -16,21 +16,22 @@ std::unique_ptr<QFileDialog> MakeSaveFileDialog(QWidget* owner)
     dialog->setDefaultSuffix(QStringLiteral("txt"));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
-    return dialog;
+    return ModalDialog<QFileDialog>(dialog);
 }
 
-std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const QString& text)
+ModalDialog<QMessageBox> MakeMessageBox(QWidget* owner, const QString& text)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Sleevescribe"),
-                                             text, QMessageBox::Ok, owner);
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Sleevescribe"), text,
+                                QMessageBox::Ok, owner);
     // A path or a typed text may look like markup; it is shown as it stands.
     box->setTextFormat(Qt::PlainText);
-    return box;
+    return ModalDialog<QMessageBox>(box);
 }
 
 std::optional<std::filesystem::path> QtFormPrompts::AskSavePath()
 {
     const auto dialog = MakeSaveFileDialog(QApplication::activeWindow());
+    // A dialog deleted with its owner while it runs returns Rejected.
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return std::nullopt;
     }

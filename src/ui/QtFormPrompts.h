@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ui/FormPrompts.h"
+#include "ui/ModalDialog.h"
 
-#include <memory>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -16,7 +16,7 @@ public:
 
 // The save-file dialog of a Save, set up and not yet run: save mode, one filter for text files,
 // the suffix "txt" added to a name typed without one, a question before a file is replaced.
-std::unique_ptr<QFileDialog> MakeSaveFileDialog(QWidget* owner);
+ModalDialog<QFileDialog> MakeSaveFileDialog(QWidget* owner);
 
 // A message of the program: the warning icon, a single OK button, the program's name as title.
-std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const QString& text);
+ModalDialog<QMessageBox> MakeMessageBox(QWidget* owner, const QString& text);

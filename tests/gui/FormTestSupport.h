@@ -55,6 +55,8 @@ private:
 // named `entry`.
 class PopupMenuChooser final : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit PopupMenuChooser(QString entry);
 

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QTest>
+#include <QTimer>
 
 class PromptsTest : public QObject
 {
@@ -11,6 +12,7 @@ class PromptsTest : public QObject
 private Q_SLOTS:
     void saveFileDialogAsksForATextFileToWrite();
     void messageBoxIsAWarningWithOneOkButton();
+    void dialogsDeletedWithTheirOwnerWhileTheyRunAreNotDeletedAgain();
     void textCrossesToTheCoreAsWindows1251_data();
     void textCrossesToTheCoreAsWindows1251();
 };
@@ -36,6 +38,19 @@ void PromptsTest::messageBoxIsAWarningWithOneOkButton()
     QCOMPARE(box->buttons().size(), 1);
     QCOMPARE(box->textFormat(), Qt::PlainText);
     QCOMPARE(box->text(), QStringLiteral("<b>The File a&b.txt</b>"));
+}
+
+void PromptsTest::dialogsDeletedWithTheirOwnerWhileTheyRunAreNotDeletedAgain()
+{
+    auto* owner = new QWidget;
+    {
+        const auto box = MakeMessageBox(owner, QStringLiteral("Closing"));
+        const auto dialog = MakeSaveFileDialog(owner);
+        QTimer::singleShot(0, [owner] { delete owner; });
+        QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+        QVERIFY(box.get() == nullptr);
+        QVERIFY(dialog.get() == nullptr);
+    }
 }
 
 void PromptsTest::textCrossesToTheCoreAsWindows1251_data()

@@ -104,6 +104,11 @@ void BbcodeRendererTest::showsText_data()
                                        << QStringList{u"[size=0]a[/size][size=73]b[/size]"_s};
     QTest::newRow("size not a number")
         << u"[size=+2]a[/size]"_s << QStringList{u"[size=+2]a[/size]"_s};
+    QTest::newRow("digits of another script in a color")
+        << u"[color=#\u0660\u0660ff\u0660\u0660]a[/color]"_s
+        << QStringList{u"[color=#\u0660\u0660ff\u0660\u0660]a[/color]"_s};
+    QTest::newRow("digits of another script in a size")
+        << u"[size=\u0665]a[/size]"_s << QStringList{u"[size=\u0665]a[/size]"_s};
     QTest::newRow("color with style") << u"[color=red;font-size:99]a[/color]"_s
                                       << QStringList{u"[color=red;font-size:99]a[/color]"_s};
     QTest::newRow("argument where none is taken")

@@ -291,6 +291,7 @@ private Q_SLOTS:
     void previewFollowsAnEditOfTheSettingsFile();
     void previewLinksTheNamesTheSaveLinks();
     void reopenedPreviewShowsTheFormAsItIsNow();
+    void escapeClosesThePreviewAndLeavesTheForm();
     void copyPutsThePostOnTheClipboard_data();
     void copyPutsThePostOnTheClipboard();
     void copyOfAnIncompleteReleaseCopiesNothing();
@@ -550,6 +551,26 @@ void PreviewWindowTest::reopenedPreviewShowsTheFormAsItIsNow()
     for (const Site site : kSites) {
         QCOMPARE(Printable(f.Shown(site)), Printable(f.Saved(site).value()));
     }
+}
+
+void PreviewWindowTest::escapeClosesThePreviewAndLeavesTheForm()
+{
+    PreviewedForm f;
+    QVERIFY(f.active);
+    f.EnterRelease(ExamplePath(QStringLiteral("release.json")));
+    PreviewWindow& window = f.Open();
+    // qWaitForWindowActive would not wait: a window counts as active while its owner is.
+    window.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    auto* raw = f.Tab(Site::CorvidHall).findChild<QPlainTextEdit*>();
+    raw->setFocus(Qt::MouseFocusReason);
+    const std::string shown = f.Shown(Site::CorvidHall);
+
+    QTest::keyClick(raw, Qt::Key_Escape);
+
+    QVERIFY(!window.isVisible());
+    QVERIFY(f.form->isVisible());
+    QCOMPARE(Printable(f.Saved(Site::CorvidHall).value()), Printable(shown));
 }
 
 void PreviewWindowTest::copyPutsThePostOnTheClipboard_data()

@@ -143,9 +143,7 @@ void RemoveStaleTemporaries(const fs::path& file)
     ::closedir(directory);
 }
 
-} // namespace
-
-std::optional<std::string> CommitFile(const fs::path& path, std::string_view bytes)
+std::optional<std::string> Commit(const fs::path& path, std::string_view bytes, mode_t newMode)
 {
     const fs::path file = WrittenFile(path);
     struct stat existing
@@ -158,7 +156,7 @@ std::optional<std::string> CommitFile(const fs::path& path, std::string_view byt
     if (exists && ((existing.st_mode & S_IWUSR) == 0 || ::access(file.c_str(), W_OK) != 0)) {
         return Reason(EACCES);
     }
-    const mode_t mode = exists ? static_cast<mode_t>(existing.st_mode & 07777) : NewFileMode();
+    const mode_t mode = exists ? static_cast<mode_t>(existing.st_mode & 07777) : newMode;
 
     const fs::path folder = file.parent_path();
     TemporaryFile temporary(
@@ -169,4 +167,16 @@ std::optional<std::string> CommitFile(const fs::path& path, std::string_view byt
     }
     RemoveStaleTemporaries(file);
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> CommitFile(const fs::path& path, std::string_view bytes)
+{
+    return Commit(path, bytes, NewFileMode());
+}
+
+std::optional<std::string> CommitPrivateFile(const fs::path& path, std::string_view bytes)
+{
+    return Commit(path, bytes, S_IRUSR | S_IWUSR);
 }

@@ -11,3 +11,8 @@
 // Returns the reason on failure (the old file then is as it was, and no temporary file remains),
 // nothing on success.
 std::optional<std::string> CommitFile(const std::filesystem::path& path, std::string_view bytes);
+
+// As CommitFile, but a file made new is readable and writable by its owner only: drafts hold
+// passwords and text not yet published.
+std::optional<std::string> CommitPrivateFile(const std::filesystem::path& path,
+                                             std::string_view bytes);

@@ -1,7 +1,7 @@
 #include "cli/RenderCommand.h"
 
 #include "format/ReleaseFile.h"
-#include "format/ReleaseFileBytes.h"
+#include "format/ReleaseFileInput.h"
 #include "io/FileCommit.h"
 #include "io/Windows1251.h"
 #include "settings/BiographyList.h"

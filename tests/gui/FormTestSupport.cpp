@@ -24,6 +24,24 @@ std::optional<std::filesystem::path> RecordingPrompts::AskSavePath()
     return savePath;
 }
 
+std::optional<std::filesystem::path> RecordingPrompts::AskDraftSavePath()
+{
+    ++draftSaveQuestions;
+    return draftSavePath;
+}
+
+std::optional<std::filesystem::path> RecordingPrompts::AskDraftOpenPath()
+{
+    ++draftOpenQuestions;
+    return draftOpenPath;
+}
+
+bool RecordingPrompts::ConfirmDiscardChanges()
+{
+    ++discardQuestions;
+    return discardChanges;
+}
+
 void RecordingPrompts::ShowMessage(std::string_view text)
 {
     messages.emplace_back(text);
@@ -191,6 +209,9 @@ void PopupMenuChooser::timerEvent(QTimerEvent* event)
     QAction* chosen = nullptr;
     for (QAction* action : menu->actions()) {
         entries << action->text();
+        shortcuts << action->shortcut().toString();
+        shortcutsShown +=
+            !action->isSeparator() && action->isShortcutVisibleInContextMenu() ? 1 : 0;
         chosen = action->text() == entry_ ? action : chosen;
     }
     menu->close();

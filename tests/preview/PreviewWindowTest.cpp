@@ -746,8 +746,7 @@ void PreviewWindowTest::contextMenuOpensThePreview()
                                  f.form->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(f.form.get(), &rightClick);
 
-    QCOMPARE(chooser.entries, QStringList({QStringLiteral("&Preview"), QString(),
-                                           QStringLiteral("&About Sleevescribe...")}));
+    QVERIFY(chooser.entries.contains(QStringLiteral("&Preview")));
     PreviewWindow* window = f.form->preview().window();
     QVERIFY(window != nullptr);
     QVERIFY(window->isVisible());

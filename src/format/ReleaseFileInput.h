@@ -1,5 +1,7 @@
 #pragma once
 
+#include "format/ReleaseDocument.h"
+
 #include <filesystem>
 #include <istream>
 #include <string>
@@ -15,3 +17,7 @@ struct ReleaseFileBytes
 ReleaseFileBytes ReadReleaseFileBytes(std::istream& stream, std::string_view name);
 // The whole file; a folder, an unreadable file or one over 16 MiB is refused.
 ReleaseFileBytes ReadReleaseFileBytes(const std::filesystem::path& path);
+
+// The release file at `path` as a document. The error, when there is one, is the renderer's: the
+// read's own message, which names the file, or the path, a colon and what is wrong in the text.
+ReleaseDocumentResult LoadReleaseDocument(const std::filesystem::path& path);

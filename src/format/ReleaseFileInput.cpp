@@ -1,4 +1,4 @@
-#include "format/ReleaseFileBytes.h"
+#include "format/ReleaseFileInput.h"
 
 #include <array>
 #include <cerrno>
@@ -41,4 +41,17 @@ ReleaseFileBytes ReadReleaseFileBytes(const std::filesystem::path& path)
         return {{}, "can't read " + name + ": " + std::generic_category().message(errno)};
     }
     return ReadReleaseFileBytes(file, name);
+}
+
+ReleaseDocumentResult LoadReleaseDocument(const std::filesystem::path& path)
+{
+    const ReleaseFileBytes file = ReadReleaseFileBytes(path);
+    if (!file.error.empty()) {
+        return {std::nullopt, file.error, {}};
+    }
+    ReleaseDocumentResult read = ReadReleaseDocument(file.bytes);
+    if (!read.document) {
+        read.error = path.string() + ": " + read.error;
+    }
+    return read;
 }

@@ -201,11 +201,11 @@ std::string SettingsFileBytes(int references)
         std::string_view open;
         std::string_view close;
     };
-    static constexpr std::array<SiteLook, 2> kSites = {{
+    static constexpr std::array<SiteLook, 2> kSiteLooks = {{
         {Site::CorvidHall, "[color=#336699]", "[/color]"},
         {Site::LanternSquare, "[color=#993366]", "[/color]"},
     }};
-    for (const SiteLook& site : kSites) {
+    for (const SiteLook& site : kSiteLooks) {
         bytes.append("\r\n[").append(SiteSection(site.site)).append("]\r\n");
         for (const TemplateKey& key : kTemplateKeys) {
             // Each pair of keys opens and closes a block; the two headings are words.

@@ -1,6 +1,8 @@
 #include "Comparisons.h"
 
 #include "BenchInputs.h"
+#include "settings/ArtistLinks.h"
+#include "settings/BiographyLoaders.h"
 
 namespace {
 
@@ -46,24 +48,15 @@ std::vector<Comparison> Comparisons()
                             Quantity::Time, kLoadLimit});
         }
     }
-    struct Linking
-    {
-        std::string_view run;
-        std::string_view index;
-    };
-    for (const Linking linking : {Linking{"LinkArtistNames", "index built before"},
-                                  Linking{"LinkArtistNamesAfterReload", "index built first"}}) {
-        for (const int references : kReferenceCounts) {
-            std::optional<Comparison::Limit> limit;
-            if (references == kMostReferences) {
-                limit = Comparison::Limit{1.0, true};
-            }
-            rows.push_back({"LinkArtistNames, artist and 100 personnel lines, " +
-                                References(references) + ", " + std::string(linking.index),
-                            Run(std::string(linking.run), references),
-                            "ReloadBiographyList of the file",
-                            Run("ReloadBiographyList", references), Quantity::Time, limit});
+    for (const int references : kReferenceCounts) {
+        std::optional<Comparison::Limit> limit;
+        if (references == kMostReferences) {
+            limit = Comparison::Limit{1.0, true};
         }
+        rows.push_back({"LinkArtistNames, artist and 100 personnel lines, " +
+                            References(references) + ", as a Save links them",
+                        Run("LinkArtistNames", references), "ReloadBiographyList of the file",
+                        Run("ReloadBiographyList", references), Quantity::Time, limit});
     }
     rows.push_back({"WriteCorvidHallPost, maximal release, to a file", "WriteCorvidHallPost",
                     "writing as many bytes to a file", "WriteCorvidHallBytes", Quantity::Time,

@@ -3,7 +3,10 @@
 #include "BenchSetup.h"
 #include "LoadedInputs.h"
 #include "post/BraceEmphasis.h"
+#include "settings/ArtistLinker.h"
+#include "settings/ArtistLinks.h"
 #include "settings/BiographyList.h"
+#include "settings/BiographyLoaders.h"
 #include "settings/SettingsFile.h"
 
 #include <benchmark/benchmark.h>
@@ -76,16 +79,18 @@ std::optional<std::vector<std::string>> LinkedTexts(std::string& error)
     return texts;
 }
 
+// As every Save links: one index of the names that can occur in the texts, then each text.
 std::size_t LinkAll(const CBiographyList& list, const std::vector<std::string>& texts)
 {
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    const ArtistLinker linker(list, views);
     std::size_t linked = 0;
-    for (const std::string& text : texts) {
-        linked += LinkArtistNames(list, text).size();
+    for (const std::string_view text : views) {
+        linked += linker.Link(text).size();
     }
     return linked;
 }
 
-// With the name index the list built for an earlier Save.
 void TimeLinkArtistNames(benchmark::State& state)
 {
     std::string error;
@@ -96,32 +101,8 @@ void TimeLinkArtistNames(benchmark::State& state)
         state.SkipWithError(error.c_str());
         return;
     }
-    benchmark::DoNotOptimize(LinkAll(*list, *texts));
     for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(LinkAll(*list, *texts));
-    }
-}
-
-// As the first Save after a reload links: the list builds its name index first.
-void TimeLinkArtistNamesAfterReload(benchmark::State& state)
-{
-    std::string error;
-    const std::optional<std::vector<std::string>> texts = LinkedTexts(error);
-    const std::optional<CBiographyList> loaded =
-        texts ? LoadDisplayList(References(state), error) : std::nullopt;
-    if (!loaded) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    for ([[maybe_unused]] auto _ : state) {
-        state.PauseTiming();
-        // A copy of a list that never built its index has none either.
-        std::optional<CBiographyList> reloaded = loaded;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(LinkAll(*reloaded, *texts));
-        state.PauseTiming();
-        reloaded.reset();
-        state.ResumeTiming();
     }
 }
 
@@ -133,9 +114,6 @@ const auto* const kReloadBiographyList =
         -> Apply(EachReferenceCount) -> Apply(InProcess);
 const auto* const kLinkArtistNames =
     benchmark::RegisterBenchmark("LinkArtistNames", TimeLinkArtistNames)
-        -> Apply(EachReferenceCount) -> Apply(InProcess);
-const auto* const kLinkArtistNamesAfterReload =
-    benchmark::RegisterBenchmark("LinkArtistNamesAfterReload", TimeLinkArtistNamesAfterReload)
         -> Apply(EachReferenceCount) -> Apply(InProcess);
 
 } // namespace

@@ -47,8 +47,6 @@ std::optional<WriterInputs> LoadWriterInputs(Site site, std::string& error)
     CSettingsFile settings;
     settings.SetPath(SettingsFilePath(BenchInputsFolder(), kReferenceCounts.back()));
     inputs.templates = ReadTemplateSet(settings, SiteSection(site));
-    // Built now, as by the Saves before this one.
-    inputs.biographyList.NameIndex();
     return inputs;
 }
 

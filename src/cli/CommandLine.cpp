@@ -5,17 +5,6 @@
 
 namespace {
 
-struct SiteName
-{
-    std::string_view name;
-    Site site;
-};
-
-constexpr std::array<SiteName, 2> kSiteNames = {{
-    {"corvid-hall", Site::CorvidHall},
-    {"lantern-square", Site::LanternSquare},
-}};
-
 constexpr std::string_view kUsage =
     "Usage: sleevescribe-render --site corvid-hall|lantern-square [--settings FILE]\n"
     "                           [--output FILE] RELEASE.json|-\n"
@@ -33,6 +22,15 @@ constexpr std::string_view kUsage =
     "\n"
     "Exit status: 0 when the post was written, 1 when it could not be made or saved,\n"
     "2 for a usage error or a release file that cannot be read.\n";
+
+std::string SiteNames()
+{
+    std::string names;
+    for (const SiteTraits& site : kSites) {
+        names.append(names.empty() ? "" : " or ").append(site.commandLineName);
+    }
+    return names;
+}
 
 class Parser
 {
@@ -104,11 +102,11 @@ private:
             error_ = "option --site is required";
             return std::nullopt;
         }
-        const auto* known = std::find_if(kSiteNames.begin(), kSiteNames.end(),
-                                         [this](const SiteName& s) { return s.name == *site_; });
-        if (known == kSiteNames.end()) {
-            error_ =
-                "unknown site '" + std::string(*site_) + "' (use corvid-hall or lantern-square)";
+        const auto* known = std::find_if(kSites.begin(), kSites.end(), [this](const SiteTraits& s) {
+            return s.commandLineName == *site_;
+        });
+        if (known == kSites.end()) {
+            error_ = "unknown site '" + std::string(*site_) + "' (use " + SiteNames() + ")";
             return std::nullopt;
         }
         request.site = known->site;

@@ -4,7 +4,9 @@
 #include "format/ReleaseFileInput.h"
 #include "io/FileCommit.h"
 #include "io/Windows1251.h"
+#include "post/ExportCommand.h"
 #include "settings/BiographyList.h"
+#include "settings/BiographyLoaders.h"
 #include "settings/SettingsFile.h"
 
 #include <istream>
@@ -98,7 +100,7 @@ int RunRender(const RenderRequest& request, std::istream& in, std::ostream& out,
 
     const std::filesystem::path programDirectory = ProgramDirectory(request);
     CBiographyList biographyList;
-    if (request.site == Site::LanternSquare) {
+    if (TraitsOf(request.site).linksArtists) {
         LoadStartupBiographyList(biographyList, programDirectory);
     }
     const ComposedPost composed =

@@ -1,17 +1,11 @@
 #pragma once
 
 #include "cli/CommandLine.h"
+#include "cli/ProgramMain.h"
 
 #include <iosfwd>
 #include <span>
 #include <string_view>
-
-enum ExitStatus : int
-{
-    kExitSuccess = 0,
-    kExitFailure = 1, // the post could not be made or saved
-    kExitUsage = 2,   // a bad command line, or a release file that cannot be read
-};
 
 // Reads the release file ("-": `in`), makes the post the way a Save makes it and writes it to
 // `out` or to the output file. Messages go to `err` as UTF-8 lines.

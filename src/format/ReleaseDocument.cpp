@@ -12,7 +12,7 @@ ReleaseDocument FreshReleaseDocument()
     document.boxes.fill(std::vector<std::string>());
     const ExportOptions fresh;
     for (std::size_t index = 0; index < kExportOptionFields.size(); ++index) {
-        document.options.at(index) = fresh.*kExportOptionFields.at(index).member;
+        document.options.at(index) = fresh.*kExportOptionFields.at(index).flag;
     }
     document.linkText = DecodeWindows1251(fresh.linkText);
     return document;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "release/ExportOptionFields.h"
+#include "release/ExportOptions.h"
 #include "release/ReleaseFields.h"
 
 #include <array>

@@ -26,7 +26,7 @@ public:
         }
         for (std::size_t index = 0; index < kExportOptionFields.size(); ++index) {
             if (const auto& flag = document.options.at(index)) {
-                release_.options.*kExportOptionFields.at(index).member = *flag;
+                release_.options.*kExportOptionFields.at(index).flag = *flag;
             }
         }
         if (document.linkText) {

@@ -11,6 +11,8 @@ struct Windows1251Text
     std::string bytes;
     // Characters that Windows-1251 cannot hold; each was written as '?'.
     std::size_t replaced = 0;
+    // Where the first of them stands in `bytes`; the size of `bytes` when none was replaced.
+    std::size_t firstReplaced = 0;
 };
 
 // Invalid UTF-8 counts as one replaced character per offending byte.
@@ -18,3 +20,6 @@ Windows1251Text EncodeWindows1251(std::string_view utf8);
 
 // Every byte decodes, so DecodeWindows1251 followed by EncodeWindows1251 gives the bytes back.
 std::string DecodeWindows1251(std::string_view bytes);
+
+// Whether the bytes are UTF-8 as a strict decoder takes it (no overlong forms, no surrogates).
+bool IsValidUtf8(std::string_view text);

@@ -1,21 +1,19 @@
 #include "post/CorvidHallPost.h"
 
 #include "post/PostBlocks.h"
-
-#include <algorithm>
+#include "post/Site.h"
 
 void WriteCorvidHallPost(std::string& out, const ReleaseRecord& record,
                          const ReleaseLengths& lengths, const ExportOptions& options,
                          const TemplateSet& templates)
 {
     const PostSource post{record, lengths, options, templates};
-    const std::string_view linkText =
-        std::string_view(options.linkText).substr(0, ExportOptions::kCorvidHallLinkText);
+    const std::string_view linkText = SiteLinkText(Site::CorvidHall, options.linkText);
 
     Append(out, templates.titleBeg, record.albumTitle.Text(), templates.titleEnd, kLineEnd);
     WriteCoverLine(out, post);
     WriteInfoBlock(out, post, record.artist.Text());
-    WriteBodyBlocks(out, post, {});
+    WriteBodyBlocks(out, post, PersonnelLines(post));
     WriteDownloadLinks(out, post, "[hide=1]", linkText);
     Append(out, "[/hide]", templates.fileRefEnd, kLineEnd, kLineEnd);
 }

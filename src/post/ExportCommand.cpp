@@ -3,14 +3,12 @@
 #include "io/FileCommit.h"
 #include "io/Windows1251.h"
 #include "io/WriteFailureMessage.h"
-#include "post/CorvidHallPost.h"
-#include "post/LanternSquarePost.h"
 #include "post/TemplateSet.h"
 #include "release/ReleaseValidation.h"
 #include "settings/BiographyList.h"
 #include "settings/SettingsFile.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -25,18 +23,6 @@ public:
 
 } // namespace
 
-std::string_view SiteSection(Site site)
-{
-    return site == Site::CorvidHall ? "XXBB" : "UCOZ";
-}
-
-std::string_view SiteLinkText(Site site, std::string_view linkText)
-{
-    const std::size_t length =
-        site == Site::CorvidHall ? ExportOptions::kCorvidHallLinkText : ExportOptions::kMaxLinkText;
-    return linkText.substr(0, std::min(length, linkText.size()));
-}
-
 ComposedPost ComposePost(Site site, const ReleaseRecord& record,
                          const std::filesystem::path& programDirectory,
                          const CBiographyList& biographyList,
@@ -44,26 +30,23 @@ ComposedPost ComposePost(Site site, const ReleaseRecord& record,
 {
     ReleaseLengths lengths;
     if (const auto failure = ValidateRelease(record, lengths)) {
-        return {{}, ExportFailure{std::string(failure->message), failure->control}};
+        return {{}, ExportFailure{std::string(failure->message), failure->control}, {}};
     }
 
     CSettingsFile settings;
     HeldMessage held;
     if (!LocateSettingsFile(settings, programDirectory, held)) {
-        return {{}, ExportFailure{held.message, std::nullopt}};
+        return {{}, ExportFailure{held.message, std::nullopt}, {}};
     }
-    const TemplateSet templates = ReadTemplateSet(settings, SiteSection(site));
+    const SiteTraits& traits = TraitsOf(site);
+    const TemplateSet templates = ReadTemplateSet(settings, traits.section);
 
     ExportOptions options = readOptions();
     options.linkText = std::string(SiteLinkText(site, options.linkText));
 
-    ComposedPost composed;
-    if (site == Site::CorvidHall) {
-        WriteCorvidHallPost(composed.bytes, record, lengths, options, templates);
-    } else {
-        WriteLanternSquarePost(composed.bytes, record, lengths, options, templates, biographyList);
-    }
-    return composed;
+    WrittenPost written;
+    traits.write({record, lengths, options, templates, biographyList}, written);
+    return {std::move(written.bytes), std::nullopt, std::move(written.lineBreaks)};
 }
 
 bool RunExport(Site site, const ReleaseRecord& record,

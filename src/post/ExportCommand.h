@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/UserMessages.h"
+#include "post/Site.h"
 #include "release/ControlIds.h"
 #include "release/ExportOptions.h"
 #include "release/ReleaseRecord.h"
@@ -10,14 +11,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CBiographyList;
-
-enum class Site
-{
-    CorvidHall,
-    LanternSquare
-};
 
 // What a Save asks of the form: every question to the user and every read of a control.
 class ExportHost : public UserMessages
@@ -31,12 +27,6 @@ public:
     // the command cuts it to the site's length.
     virtual ExportOptions ReadExportOptions() = 0;
 };
-
-// The site section of the settings file ("XXBB" or "UCOZ").
-std::string_view SiteSection(Site site);
-
-// The link text as the site's post uses it: its first 48 or 98 characters.
-std::string_view SiteLinkText(Site site, std::string_view linkText);
 
 // Why no post could be made: the message the user is shown and, for an incomplete release, the
 // control that gets the focus once the message is closed.
@@ -52,6 +42,7 @@ struct ComposedPost
 {
     std::string bytes; // the whole post file, CR LF line ends; empty when `failure` is set
     std::optional<ExportFailure> failure;
+    std::vector<std::size_t> lineBreaks; // the layout's own "<BR>" in `bytes`, as WrittenPost's
 };
 
 // What a Save would write at this moment, built the way a Save builds it: the release validation,

@@ -97,18 +97,16 @@ void WriteTrackListBlock(std::string& out, const PostSource& post)
 }
 
 void WritePersonnelBlock(std::string& out, const PostSource& post,
-                         const PersonnelLineFilter& personnelFilter)
+                         std::span<const std::string> lines)
 {
-    const auto slots = UsedSlots(post.record.personnel, post.lengths.personnelCount);
-    if (slots.empty()) {
+    if (lines.empty()) {
         return;
     }
     const TemplateSet& templates = post.templates;
     Append(out, templates.personnelWordBeg, templates.personnelWord, templates.personnelWordEnd,
            kLineEnd, kLineEnd, templates.personnelBeg);
-    for (const LineSlot& slot : slots) {
-        const std::string line = WorkingLine(slot, post.options.emphasizePersonnel);
-        Append(out, personnelFilter ? personnelFilter(line) : line, kLineEnd);
+    for (const std::string& line : lines) {
+        Append(out, line, kLineEnd);
     }
     Append(out, templates.personnelEnd, kLineEnd);
 }
@@ -139,15 +137,24 @@ void WriteInfoBlock(std::string& out, const PostSource& post, std::string_view a
            kLineEnd);
 }
 
+std::vector<std::string> PersonnelLines(const PostSource& post)
+{
+    std::vector<std::string> lines;
+    for (const LineSlot& slot : UsedSlots(post.record.personnel, post.lengths.personnelCount)) {
+        lines.push_back(WorkingLine(slot, post.options.emphasizePersonnel));
+    }
+    return lines;
+}
+
 void WriteBodyBlocks(std::string& out, const PostSource& post,
-                     const PersonnelLineFilter& personnelFilter)
+                     std::span<const std::string> personnelLines)
 {
     WriteReviewBlock(out, post);
     if (post.options.trackListFirst) {
         WriteTrackListBlock(out, post);
-        WritePersonnelBlock(out, post, personnelFilter);
+        WritePersonnelBlock(out, post, personnelLines);
     } else {
-        WritePersonnelBlock(out, post, personnelFilter);
+        WritePersonnelBlock(out, post, personnelLines);
         WriteTrackListBlock(out, post);
     }
 }

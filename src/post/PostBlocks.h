@@ -5,9 +5,10 @@
 #include "release/ReleaseLengths.h"
 #include "release/ReleaseRecord.h"
 
-#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the Corvid Hall and the Lantern Square posts share: every block but the first line and
 // the end of the download block. Each block appends bytes to `out`; values are written as they
@@ -23,9 +24,6 @@ struct PostSource
     const TemplateSet& templates;
 };
 
-// Turns a personnel line, already brace-emphasized, into the text that is written.
-using PersonnelLineFilter = std::function<std::string(std::string_view)>;
-
 template <typename... Parts> void Append(std::string& out, const Parts&... parts)
 {
     (out.append(parts), ...);
@@ -36,9 +34,13 @@ void WriteCoverLine(std::string& out, const PostSource& post);
 // From the artist line to the line of the source and the blank line after it.
 void WriteInfoBlock(std::string& out, const PostSource& post, std::string_view artistText);
 
-// The review, then the track list and the personnel in the order the options give.
+// The personnel lines in use, brace-emphasized when the options say so: what the personnel block
+// writes, unless a site links names in them first.
+std::vector<std::string> PersonnelLines(const PostSource& post);
+
+// The review, then the track list and the personnel lines in the order the options give.
 void WriteBodyBlocks(std::string& out, const PostSource& post,
-                     const PersonnelLineFilter& personnelFilter);
+                     std::span<const std::string> personnelLines);
 
 // From FileRefBeg and the opening hide tag to the password line; each site closes the block.
 void WriteDownloadLinks(std::string& out, const PostSource& post, std::string_view hideTag,

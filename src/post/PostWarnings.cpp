@@ -1,6 +1,7 @@
 #include "post/PostWarnings.h"
 
 #include "io/Windows1251.h"
+#include "post/BraceEmphasis.h"
 #include "release/ReleaseFields.h"
 #include "release/ReleaseRecord.h"
 #include "settings/SettingsFile.h"
@@ -45,11 +46,6 @@ std::string_view FieldLabel(ControlId field)
     return found == kFieldRows.end() ? std::string_view() : found->label;
 }
 
-std::string_view SiteName(Site site)
-{
-    return site == Site::CorvidHall ? "Corvid Hall" : "Lantern Square";
-}
-
 // The box's lines as capture sees them: Windows-1251, one byte per character.
 class Windows1251Lines final : public DisplayedLines
 {
@@ -71,7 +67,7 @@ class WarningList
 public:
     void Add(WarningCause cause, std::optional<ControlId> field, int line, std::string_view what)
     {
-        std::string text = field ? std::string(FieldLabel(*field)) : "Sleevescribe.ini";
+        std::string text(field ? FieldLabel(*field) : kSettingsFileName);
         if (line > 0) {
             text += ", line " + std::to_string(line);
         }
@@ -104,40 +100,14 @@ bool IsHttpUrl(std::string_view url)
     return startsWith("http://") || startsWith("https://");
 }
 
-// Pairs braces the way brace emphasis does: the first '{' with no '}' after it ends the pairing.
-bool HasUnclosedBrace(std::string_view line)
-{
-    std::size_t at = 0;
-    for (;;) {
-        const std::size_t open = line.find('{', at);
-        if (open == std::string_view::npos) {
-            return false;
-        }
-        const std::size_t close = line.find('}', open + 1);
-        if (close == std::string_view::npos) {
-            return true;
-        }
-        at = close + 1;
-    }
-}
-
 bool IsBlank(std::string_view text)
 {
     return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
-bool EmphasisApplies(ControlId box, const ExportOptions& options)
+bool EmphasisApplies(const MultiLineField& box, const ExportOptions& options)
 {
-    switch (box) {
-    case ControlId::ReviewBox:
-        return options.emphasizeReview;
-    case ControlId::TrackListBox:
-        return options.emphasizeTrackList;
-    case ControlId::PersonnelBox:
-        return options.emphasizePersonnel;
-    default:
-        return false;
-    }
+    return box.emphasis != nullptr && options.*box.emphasis;
 }
 
 constexpr std::string_view kHttpText = "the URL does not start with http:// or https://";
@@ -159,9 +129,11 @@ void CheckSingleLine(const SingleLineField& field, std::string_view utf8, Warnin
     }
 }
 
-void CheckCapturedLine(ControlId box, const DisplayedLines& utf8, int index, const LineSlot& slot,
-                       bool written, const ExportOptions& options, WarningList& list)
+void CheckCapturedLine(const MultiLineField& field, const DisplayedLines& utf8, int index,
+                       const LineSlot& slot, bool written, const ExportOptions& options,
+                       WarningList& list)
 {
+    const ControlId box = field.control;
     const int line = index + 1;
     const std::string kept = utf8.Line(index, LineSlot::kMaxLength);
     if (const std::size_t replaced = EncodeWindows1251(kept).replaced; replaced != 0) {
@@ -171,7 +143,7 @@ void CheckCapturedLine(ControlId box, const DisplayedLines& utf8, int index, con
     if (whole.size() > kept.size() && !IsBlank(std::string_view(whole).substr(kept.size()))) {
         list.Add(WarningCause::LineCut, box, line, kCutText);
     }
-    if (EmphasisApplies(box, options) && HasUnclosedBrace(slot.Text())) {
+    if (EmphasisApplies(field, options) && FindBracePairs(slot.Text()).unclosed) {
         list.Add(WarningCause::UnclosedBrace, box, line,
                  "a '{' with no '}' after it is written as typed, not as bold");
     }
@@ -216,8 +188,8 @@ void CheckBox(const MultiLineField& field, const DisplayedLines& utf8, ReleaseRe
         std::min(static_cast<std::size_t>(lines.LineCount() - first), slots.size());
     const auto written = static_cast<std::size_t>(UsedSlotCount(slots));
     for (std::size_t k = 0; k < captured; ++k) {
-        CheckCapturedLine(field.control, utf8, first + static_cast<int>(k), slots[k], k < written,
-                          options, list);
+        CheckCapturedLine(field, utf8, first + static_cast<int>(k), slots[k], k < written, options,
+                          list);
     }
     CheckDroppedLines(field.control, lines, first + static_cast<int>(slots.size()), slots.size(),
                       list);
@@ -234,7 +206,7 @@ void CheckSettings(const SettingsState& settings, WarningList& list)
         if (!section.present) {
             list.Add(WarningCause::SiteSectionMissing, std::nullopt, 0,
                      "no section [" + section.section + "], so the " +
-                         std::string(SiteName(section.site)) +
+                         std::string(TraitsOf(section.site).displayName) +
                          " post has only its built-in labels and tags");
         }
     }
@@ -265,9 +237,9 @@ SettingsState ReadSettingsState(const std::filesystem::path& programDirectory)
     if (!state.fileFound) {
         return state;
     }
-    for (const Site site : {Site::CorvidHall, Site::LanternSquare}) {
-        const std::string_view section = SiteSection(site);
-        state.sections.push_back({site, std::string(section), settings.HasSection(section)});
+    for (const SiteTraits& site : kSites) {
+        state.sections.push_back(
+            {site.site, std::string(site.section), settings.HasSection(site.section)});
     }
     return state;
 }

@@ -3,12 +3,13 @@
 #include "dialogs/DialogUnits.h"
 #include "post/PostWarnings.h"
 #include "preview/PreviewWindow.h"
+#include "release/ExportOptions.h"
 #include "release/ReleaseFields.h"
+#include "settings/SettingsFile.h"
 #include "ui/FormCapture.h"
 #include "ui/FormControlTexts.h"
 
 #include <algorithm>
-#include <array>
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
@@ -30,16 +31,6 @@ constexpr int kButtonX = 174;
 constexpr int kButtonY = 303;
 constexpr int kButtonWidth = 52;
 constexpr int kButtonHeight = 14;
-
-constexpr std::array<Site, 2> kSites = {Site::CorvidHall, Site::LanternSquare};
-
-// Every control whose state a Save reads, and the radios that change with their partners.
-constexpr std::array<ControlId, 8> kOptionControls = {
-    ControlId::EmphasizeReviewCheck,    ControlId::EmphasizeTrackListCheck,
-    ControlId::EmphasizePersonnelCheck, ControlId::FirstTracklistRadio,
-    ControlId::FirstPersonnelRadio,     ControlId::HorizontallyRadio,
-    ControlId::VerticallyRadio,         ControlId::AutolinkCheck,
-};
 
 QString QtPath(const std::filesystem::path& path)
 {
@@ -104,10 +95,17 @@ void FormPreview::WatchTheForm()
         connect(&controls_.Get<QPlainTextEdit>(static_cast<int>(field.control)),
                 &QPlainTextEdit::textChanged, this, afterPause);
     }
-    // A radio click checks and unchecks several radios; one refresh follows them all.
-    for (const ControlId option : kOptionControls) {
-        connect(&controls_.Get<QAbstractButton>(static_cast<int>(option)),
+    // Every control whose state a Save reads, and the radios that change with their partners: a
+    // radio click checks and unchecks several radios, and one refresh follows them all.
+    const auto watchOption = [this, &soon](ControlId control) {
+        connect(&controls_.Get<QAbstractButton>(static_cast<int>(control)),
                 &QAbstractButton::toggled, this, soon);
+    };
+    for (const ExportOptionField& option : kExportOptionFields) {
+        watchOption(option.control);
+        if (option.partnerRadio) {
+            watchOption(*option.partnerRadio);
+        }
     }
     // The biography panel fills the list box whenever it reloads the list the Lantern Square
     // post links names from.
@@ -139,7 +137,7 @@ void FormPreview::WatchTheSettingsFile()
 // A file replaced by a rename is a new file, which needs a watch of its own.
 void FormPreview::WatchTheSettingsFileItself()
 {
-    const QString file = QtPath(programDirectory_ / "Sleevescribe.ini");
+    const QString file = QtPath(programDirectory_ / kSettingsFileName);
     if (QFileInfo::exists(file) && !settingsWatcher_->files().contains(file)) {
         settingsWatcher_->addPath(file);
     }
@@ -170,9 +168,9 @@ void FormPreview::Refresh()
     pauseTimer_->stop();
     soonTimer_->stop();
     const std::unique_ptr<ReleaseRecord> scratch = CaptureScratchRecord(controls_);
-    for (const Site site : kSites) {
-        window_->ShowPost(
-            site, ComposePost(site, *scratch, programDirectory_, biographyList_, readOptions_));
+    for (const SiteTraits& site : kSites) {
+        window_->ShowPost(site.site, ComposePost(site.site, *scratch, programDirectory_,
+                                                 biographyList_, readOptions_));
     }
     window_->ShowWarnings(ComputeWarnings(FormControlTexts(controls_), readOptions_(),
                                           ReadSettingsState(programDirectory_)));

@@ -1,7 +1,6 @@
 #include "preview/PreviewSiteTab.h"
 
 #include "bbcode/BbcodeRenderer.h"
-#include "bbcode/PreviewLineBreaks.h"
 #include "ui/Windows1251QString.h"
 
 #include <QApplication>
@@ -16,6 +15,7 @@
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace {
 
@@ -38,9 +38,9 @@ private:
 
 } // namespace
 
-PreviewSiteTab::PreviewSiteTab(Site site, const QString& objectPrefix, QWidget* parent)
-    : QWidget(parent), site_(site), pages_(new QStackedWidget(this)),
-      raw_(new QPlainTextEdit(this)), rendered_(new QTextBrowser(this)), message_(new QLabel(this)),
+PreviewSiteTab::PreviewSiteTab(const QString& objectPrefix, QWidget* parent)
+    : QWidget(parent), pages_(new QStackedWidget(this)), raw_(new QPlainTextEdit(this)),
+      rendered_(new QTextBrowser(this)), message_(new QLabel(this)),
       copy_(new QPushButton(QStringLiteral("Copy"), this))
 {
     raw_->setObjectName(objectPrefix + QStringLiteral("PostTextEdit"));
@@ -77,19 +77,21 @@ void PreviewSiteTab::Show(const ComposedPost& composed)
     if (composed.failure) {
         ShowFailure(Windows1251ToQString(composed.failure->message));
     } else {
-        ShowPost(composed.bytes);
+        ShowPost(composed);
     }
 }
 
-void PreviewSiteTab::ShowPost(const std::string& bytes)
+void PreviewSiteTab::ShowPost(const ComposedPost& composed)
 {
     pages_->setCurrentIndex(0);
     copy_->setEnabled(true);
-    if (bytes == postBytes_) {
+    // The line breaks follow from the bytes, which the same layout wrote.
+    if (composed.bytes == postBytes_) {
         return;
     }
-    postBytes_ = bytes;
-    const QString post = Windows1251ToQString(bytes);
+    postBytes_ = composed.bytes;
+    // Each Windows-1251 byte is one character of the Qt text, so byte offsets are its offsets.
+    const QString post = Windows1251ToQString(postBytes_);
     // Kept apart from the view, which shows a no-break space as a space when asked for its text.
     postText_ = QString(post).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     {
@@ -97,9 +99,8 @@ void PreviewSiteTab::ShowPost(const std::string& bytes)
         raw_->setPlainText(postText_);
     }
     const KeptScrollPosition kept(*rendered_);
-    rendered_->setHtml(site_ == Site::LanternSquare
-                           ? RenderBbcode(post, LanternSquareLineBreaks(post))
-                           : RenderBbcode(post));
+    const std::vector<qsizetype> lineBreaks(composed.lineBreaks.begin(), composed.lineBreaks.end());
+    rendered_->setHtml(RenderBbcode(post, lineBreaks));
 }
 
 void PreviewSiteTab::ShowFailure(const QString& message)

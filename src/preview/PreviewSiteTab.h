@@ -18,7 +18,7 @@ class PreviewSiteTab final : public QWidget
     Q_OBJECT
 
 public:
-    PreviewSiteTab(Site site, const QString& objectPrefix, QWidget* parent = nullptr);
+    explicit PreviewSiteTab(const QString& objectPrefix, QWidget* parent = nullptr);
 
     void Show(const ComposedPost& composed);
 
@@ -28,11 +28,10 @@ public:
     const QString& postText() const { return postText_; }
 
 private:
-    void ShowPost(const std::string& bytes);
+    void ShowPost(const ComposedPost& composed);
     void ShowFailure(const QString& message);
     void Copy() const;
 
-    Site site_;
     std::string postBytes_;
     QString postText_;
     QStackedWidget* pages_;

@@ -17,15 +17,26 @@ constexpr QSize kInitialSize(900, 640);
 constexpr int kWarningsStretch = 1;
 constexpr int kTabsStretch = 4;
 
+// "corvid-hall" gives "corvidHall", the start of the names of the tab's widgets.
+QString ObjectPrefix(std::string_view commandLineName)
+{
+    QString prefix = QString::fromUtf8(commandLineName);
+    for (qsizetype at = prefix.indexOf(u'-'); at >= 0; at = prefix.indexOf(u'-', at)) {
+        prefix.remove(at, 1);
+        if (at < prefix.size()) {
+            prefix[at] = prefix.at(at).toUpper();
+        }
+    }
+    return prefix;
+}
+
 } // namespace
 
 // A window of its own that stays with the form: owned by it, so the form's modal run does not
 // block it, and never modal itself.
 PreviewWindow::PreviewWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window), tabs_(new QTabWidget(this)),
-      corvidHall_(new PreviewSiteTab(Site::CorvidHall, QStringLiteral("corvidHall"))),
-      lanternSquare_(new PreviewSiteTab(Site::LanternSquare, QStringLiteral("lanternSquare"))),
-      warningsHeading_(new QLabel(this)), warnings_(new QListWidget(this))
+    : QWidget(owner, Qt::Window), tabs_(new QTabWidget(this)), warningsHeading_(new QLabel(this)),
+      warnings_(new QListWidget(this))
 {
     setObjectName(QStringLiteral("previewWindow"));
     setWindowTitle(QStringLiteral("Preview"));
@@ -35,8 +46,10 @@ PreviewWindow::PreviewWindow(QWidget* owner)
     connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
             &QWidget::close);
     tabs_->setObjectName(QStringLiteral("previewTabWidget"));
-    tabs_->addTab(corvidHall_, QStringLiteral("Corvid Hall"));
-    tabs_->addTab(lanternSquare_, QStringLiteral("Lantern Square"));
+    for (std::size_t k = 0; k < kSites.size(); ++k) {
+        siteTabs_.at(k) = new PreviewSiteTab(ObjectPrefix(kSites.at(k).commandLineName));
+        tabs_->addTab(siteTabs_.at(k), QString::fromUtf8(kSites.at(k).displayName));
+    }
     warningsHeading_->setObjectName(QStringLiteral("warningsLabel"));
     warnings_->setObjectName(QStringLiteral("warningsListWidget"));
     warnings_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -82,5 +95,5 @@ void PreviewWindow::ShowWarnings(const std::vector<PostWarning>& warnings)
 
 PreviewSiteTab& PreviewWindow::tab(Site site) const
 {
-    return site == Site::CorvidHall ? *corvidHall_ : *lanternSquare_;
+    return *siteTabs_.at(SiteIndex(site));
 }

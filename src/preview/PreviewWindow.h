@@ -3,6 +3,7 @@
 #include "post/ExportCommand.h"
 #include "post/PostWarnings.h"
 
+#include <array>
 #include <QWidget>
 #include <vector>
 
@@ -27,8 +28,7 @@ public:
 
 private:
     QTabWidget* tabs_;
-    PreviewSiteTab* corvidHall_;
-    PreviewSiteTab* lanternSquare_;
+    std::array<PreviewSiteTab*, kSites.size()> siteTabs_{}; // in the order of kSites
     QLabel* warningsHeading_;
     QListWidget* warnings_;
     std::vector<PostWarning> shownWarnings_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "release/ControlIds.h"
+#include "release/ExportOptions.h"
 #include "release/ReleaseRecord.h"
 
 #include <array>
@@ -24,6 +25,8 @@ struct MultiLineField
     std::string_view name;
     ControlId control;
     std::span<LineSlot> (*slots)(ReleaseRecord&);
+    // The option that turns the box's braces bold; nullptr for a box without brace emphasis.
+    bool ExportOptions::*emphasis;
 };
 
 inline constexpr int kFieldInputLimit = 99;
@@ -52,13 +55,16 @@ template <auto Member> std::span<LineSlot> SlotsOf(ReleaseRecord& record)
 } // namespace release_fields_detail
 
 inline constexpr std::array<MultiLineField, 4> kMultiLineFields = {{
-    {"review", ControlId::ReviewBox, &release_fields_detail::SlotsOf<&ReleaseRecord::review>},
+    {"review", ControlId::ReviewBox, &release_fields_detail::SlotsOf<&ReleaseRecord::review>,
+     &ExportOptions::emphasizeReview},
     {"trackList", ControlId::TrackListBox,
-     &release_fields_detail::SlotsOf<&ReleaseRecord::trackList>},
+     &release_fields_detail::SlotsOf<&ReleaseRecord::trackList>,
+     &ExportOptions::emphasizeTrackList},
     {"personnel", ControlId::PersonnelBox,
-     &release_fields_detail::SlotsOf<&ReleaseRecord::personnel>},
+     &release_fields_detail::SlotsOf<&ReleaseRecord::personnel>,
+     &ExportOptions::emphasizePersonnel},
     {"archiveUrls", ControlId::ArchiveUrlBox,
-     &release_fields_detail::SlotsOf<&ReleaseRecord::archiveUrls>},
+     &release_fields_detail::SlotsOf<&ReleaseRecord::archiveUrls>, nullptr},
 }};
 
 // The position of a field in its table, found while compiling, so that a misspelt name cannot

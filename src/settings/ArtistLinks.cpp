@@ -1,5 +1,6 @@
-#include "settings/ArtistNameIndex.h"
-#include "settings/BiographyList.h"
+#include "settings/ArtistLinks.h"
+
+#include "settings/ArtistLinker.h"
 
 #include <algorithm>
 
@@ -37,14 +38,15 @@ bool TryLink(std::vector<LinkedSpan>& links, LinkedSpan span)
 
 } // namespace
 
-std::string LinkArtistNames(const CBiographyList& list, std::string_view text)
+ArtistLinker::ArtistLinker(const CBiographyList& list, std::span<const std::string_view> texts)
+    : list_(&list), index_(list, texts)
+{}
+
+std::string ArtistLinker::Link(std::string_view text) const
 {
-    if (list.count() == 0 || text.empty()) {
-        return std::string(text);
-    }
-    const ArtistNameIndex& index = list.NameIndex();
+    const CBiographyList& list = *list_;
     std::vector<NameMatcher::Match> matches;
-    index.Matcher().FindAll(text, matches);
+    index_.Matcher().FindAll(text, matches);
     if (matches.empty()) {
         return std::string(text);
     }
@@ -66,8 +68,8 @@ std::string LinkArtistNames(const CBiographyList& list, std::string_view text)
         while (last < matches.size() && matches[last].name == matches[first].name) {
             ++last;
         }
-        for (const std::uint32_t record : index.RecordsOf(matches[first].name)) {
-            found.push_back({record, first, last});
+        for (const std::uint32_t same : index_.Matcher().SameNames(matches[first].name)) {
+            found.push_back({index_.Record(same), first, last});
         }
         first = last;
     }
@@ -99,6 +101,14 @@ std::string LinkArtistNames(const CBiographyList& list, std::string_view text)
     }
     result.append(text.substr(at));
     return result;
+}
+
+std::string LinkArtistNames(const CBiographyList& list, std::string_view text)
+{
+    if (list.count() == 0 || text.empty()) {
+        return std::string(text);
+    }
+    return ArtistLinker(list, {&text, 1}).Link(text);
 }
 
 std::string InsertArtistLink(std::string_view text, const BiographyRef& record,

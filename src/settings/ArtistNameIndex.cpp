@@ -1,15 +1,34 @@
 #include "settings/ArtistNameIndex.h"
 
 #include "settings/BiographyList.h"
+#include "settings/NameFilter.h"
 
-ArtistNameIndex::ArtistNameIndex(const CBiographyList& list) : matcher_(Names(list)) {}
+ArtistNameIndex::ArtistNameIndex(const CBiographyList& list,
+                                 std::span<const std::string_view> texts)
+    : records_(Candidates(list, texts)), matcher_(Names(list, records_))
+{}
 
-std::vector<std::string_view> ArtistNameIndex::Names(const CBiographyList& list)
+std::vector<std::uint32_t> ArtistNameIndex::Candidates(const CBiographyList& list,
+                                                       std::span<const std::string_view> texts)
+{
+    // Every record whose name may occur, duplicates included, so that each keeps its place.
+    const NameFilter filter(texts);
+    std::vector<std::uint32_t> records;
+    for (std::size_t i = 0; i < list.count(); ++i) {
+        if (filter.MayOccur(list[i].name)) {
+            records.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    return records;
+}
+
+std::vector<std::string_view> ArtistNameIndex::Names(const CBiographyList& list,
+                                                     const std::vector<std::uint32_t>& records)
 {
     std::vector<std::string_view> names;
-    names.reserve(list.count());
-    for (std::size_t i = 0; i < list.count(); ++i) {
-        names.emplace_back(list[i].name);
+    names.reserve(records.size());
+    for (const std::uint32_t record : records) {
+        names.emplace_back(list[record].name);
     }
     return names;
 }

@@ -1,12 +1,9 @@
 #include "settings/BiographyList.h"
 
-#include "settings/ArtistNameIndex.h"
-
 CBiographyList::CBiographyList() : records_(kGrowBy) {}
 
 BiographyRef& CBiographyList::NextRecord()
 {
-    nameIndex_.reset();
     if (count_ >= records_.size()) {
         // The vector's own reserve grows geometrically, so appending stays linear.
         records_.resize(count_ + kGrowBy);
@@ -26,14 +23,5 @@ void CBiographyList::Append(BiographyRef&& record)
 
 void CBiographyList::Reset()
 {
-    nameIndex_.reset();
     count_ = 0;
-}
-
-const ArtistNameIndex& CBiographyList::NameIndex() const
-{
-    if (!nameIndex_) {
-        nameIndex_ = std::make_shared<const ArtistNameIndex>(*this);
-    }
-    return *nameIndex_;
 }

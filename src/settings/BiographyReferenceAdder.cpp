@@ -1,54 +1,14 @@
 #include "settings/BiographyReferenceAdder.h"
 
-#include "release/FieldCapture.h"
+#include "settings/BiographyLoaders.h"
 #include "settings/IniStore.h"
-
-#include <algorithm>
-#include <vector>
+#include "settings/ReferenceEdits.h"
 
 namespace {
 
-constexpr std::string_view kPersonnel = "Personnel";
-constexpr std::string_view kEmptyName = "Field 'Artistname' is empty";
-constexpr std::string_view kKnownName = "Artist %s exist!";
-constexpr std::string_view kUnstorableName = "Artist %s can't be stored in Sleevescribe.ini!";
-constexpr std::string_view kEmptyUrl = "Field 'URL' is empty";
 constexpr std::string_view kWriteFailed = "Error of Profile Writing!";
 
-bool IsWhiteSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-// The format's one %s, filled with `text` as printf would fill it.
-std::string FillIn(std::string_view format, std::string_view text)
-{
-    const std::size_t at = format.find("%s");
-    std::string result(format.substr(0, at));
-    result.append(text).append(format.substr(at + 2));
-    return result;
-}
-
-std::string NameToKey(std::string_view name)
-{
-    std::string key(name);
-    std::replace(key.begin(), key.end(), ' ', '_');
-    return key;
-}
-
-AddReferenceOutcome Refusal(std::string message, ReferenceFocus focus)
-{
-    return {std::move(message), focus, false};
-}
-
 } // namespace
-
-std::string_view TrimWhiteSpace(std::string_view text)
-{
-    const auto first = std::find_if_not(text.begin(), text.end(), IsWhiteSpace);
-    const auto last = std::find_if_not(text.rbegin(), text.rend(), IsWhiteSpace).base();
-    return first < last ? std::string_view(first, last) : std::string_view();
-}
 
 bool CBiographyReferenceAdder::Open(const std::filesystem::path& programDirectory,
                                     UserMessages& messages)
@@ -59,55 +19,69 @@ bool CBiographyReferenceAdder::Open(const std::filesystem::path& programDirector
     return LoadBiographyRefs(settings_, references_);
 }
 
-AddReferenceOutcome CBiographyReferenceAdder::Add(const Windows1251Text& nameText,
-                                                  std::string_view urlText)
+template <typename EditBytes> ReferenceOutcome CBiographyReferenceAdder::Commit(EditBytes edit)
 {
-    const std::string_view name = Trim(nameText.bytes).substr(0, kMaxName);
-    const std::string key = NameToKey(name);
-    if (AddReferenceOutcome refusal = TestName(name, key, nameText.replaced != 0);
-        !refusal.message.empty()) {
-        return refusal;
+    ReferenceOutcome outcome;
+    const bool committed = settings_.Edit([&](std::string& bytes, std::string& /*error*/) {
+        outcome = edit(bytes);
+        return outcome.written;
+    });
+    if (outcome.written && !committed) {
+        return {std::string(kWriteFailed), ReferenceFocus::Unchanged};
     }
-    const std::string_view url = TrimWhiteSpace(urlText);
-    if (url.empty()) {
-        return Refusal(std::string(kEmptyUrl), ReferenceFocus::UrlEdit);
-    }
-    // LoadBiographyRefs has left the accessor on "Personnel".
-    if (!settings_.WriteKey(key, url)) {
-        return Refusal(std::string(kWriteFailed), ReferenceFocus::Unchanged);
+    if (!outcome.written && outcome.message.empty()) {
+        // The file could not be read.
+        return {std::string(kWriteFailed), ReferenceFocus::Unchanged};
     }
     LoadBiographyRefs(settings_, references_);
-    return {"", ReferenceFocus::Unchanged, true};
+    return outcome;
 }
 
-bool CBiographyReferenceAdder::IsKnownKey(std::string_view key) const
+ReferenceOutcome CBiographyReferenceAdder::Add(const Windows1251Text& nameText,
+                                               std::string_view urlText)
+{
+    const ReferenceName name = ReadReferenceName(nameText);
+    // A name removed by hand since the load still counts, as the dialog has shown it.
+    if (name.key.size() > 0 && IsLoadedKey(name.key)) {
+        return KnownNameRefusal(name.name);
+    }
+    const std::string_view url = TrimWhiteSpace(urlText);
+    return Commit(
+        [&](std::string& bytes) { return AddReference(bytes, name, url, KnownName::Refuse); });
+}
+
+ReferenceOutcome CBiographyReferenceAdder::Change(std::string_view key,
+                                                  const Windows1251Text& nameText,
+                                                  std::string_view urlText)
+{
+    const ReferenceName name = ReadReferenceName(nameText);
+    const std::string_view url = TrimWhiteSpace(urlText);
+    return Commit([&](std::string& bytes) { return ChangeReference(bytes, key, name, url); });
+}
+
+ReferenceOutcome CBiographyReferenceAdder::Remove(std::string_view key)
+{
+    return Commit([&](std::string& bytes) { return RemoveReference(bytes, key); });
+}
+
+std::optional<BiographyRef> CBiographyReferenceAdder::Find(std::string_view displayName) const
+{
+    // One read of the file for the key and its URL.
+    const std::vector<IniEntry> entries = settings_.ReadSection(kPersonnelSection, kMaxUrl);
+    for (const IniEntry& entry : entries) {
+        if (ReadsAsName(entry.key, displayName)) {
+            return BiographyRef{entry.key, entry.value};
+        }
+    }
+    return std::nullopt;
+}
+
+bool CBiographyReferenceAdder::IsLoadedKey(std::string_view key) const
 {
     for (std::size_t index = 0; index < references_.count(); ++index) {
         if (EqualIgnoringLatinCase(key, references_[index].name)) {
             return true;
         }
     }
-    // A key added by hand since the last load is missing from the list; writing it would replace
-    // its URL, since the store matches names as this test does.
-    const std::vector<std::string> stored = settings_.ListKeys(kPersonnel);
-    return std::any_of(stored.begin(), stored.end(), [key](const std::string& storedKey) {
-        return EqualIgnoringLatinCase(key, storedKey);
-    });
-}
-
-AddReferenceOutcome CBiographyReferenceAdder::TestName(std::string_view name, std::string_view key,
-                                                       bool charactersReplaced) const
-{
-    if (name.empty()) {
-        return Refusal(std::string(kEmptyName), ReferenceFocus::NameEdit);
-    }
-    if (IsKnownKey(key)) {
-        return Refusal(FillIn(kKnownName, name), ReferenceFocus::NameEdit);
-    }
-    // Written raw, such a key would read back as another name or as a section; one with a '?'
-    // for a character it lost would link a name other than the one typed.
-    if (charactersReplaced || !IniCanHoldKey(key)) {
-        return Refusal(FillIn(kUnstorableName, name), ReferenceFocus::NameEdit);
-    }
-    return {};
+    return false;
 }

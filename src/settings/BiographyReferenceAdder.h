@@ -3,41 +3,21 @@
 #include "io/UserMessages.h"
 #include "io/Windows1251.h"
 #include "settings/BiographyList.h"
+#include "settings/ReferenceRules.h"
 #include "settings/SettingsFile.h"
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
-// Where the keyboard focus goes once the message of a refused reference has been closed: one of
-// the two edits of the Add Biography Reference dialog, by control identifier, or nowhere new.
-enum class ReferenceFocus : int
-{
-    Unchanged = 0,
-    NameEdit = 1026,
-    UrlEdit = 1027,
-};
-
-// What the dialog does after one press of "Сохранить".
-struct AddReferenceOutcome
-{
-    std::string message; // Windows-1251; empty when there is nothing to show
-    ReferenceFocus focus = ReferenceFocus::Unchanged;
-    bool written = false; // the reference is in the file: empty the name edit, then the URL edit
-
-    friend bool operator==(const AddReferenceOutcome&, const AddReferenceOutcome&) = default;
-};
-
-// Removes tab, line feed, vertical tab, form feed, carriage return and space at both ends.
-std::string_view TrimWhiteSpace(std::string_view text);
-
-// The Add Biography Reference dialog without its widgets: the settings file it writes and its
-// own list of the keys as stored, against which every new name is tested.
+// The reference dialogs without their widgets: the settings file they write and their own list of
+// the keys as stored, against which every new name is tested. Each change is one commit.
 class CBiographyReferenceAdder
 {
 public:
-    static constexpr std::size_t kMaxName = 99;
+    static constexpr std::size_t kMaxName = ReferenceName::kMaxName;
     static constexpr std::size_t kMaxUrl = BiographyRef::kMaxUrl;
 
     // Locates the settings file in the program directory and loads the stored keys. False, after
@@ -47,14 +27,20 @@ public:
     // Tests the typed name and URL and, when every test passes, writes the reference into
     // "Personnel" and loads the keys again. A name with a replaced character is refused: the
     // reference would be stored under its '?'.
-    AddReferenceOutcome Add(const Windows1251Text& nameText, std::string_view urlText);
+    ReferenceOutcome Add(const Windows1251Text& nameText, std::string_view urlText);
+    // The reference stored under `key` renamed (in its place) and given the URL, by the same tests.
+    ReferenceOutcome Change(std::string_view key, const Windows1251Text& nameText,
+                            std::string_view urlText);
+    ReferenceOutcome Remove(std::string_view key);
+
+    // The reference the list shows under this name, as the file holds it now: the key as stored.
+    std::optional<BiographyRef> Find(std::string_view displayName) const;
 
 private:
-    // Whether the key matches one at the last load or one in the file now.
-    bool IsKnownKey(std::string_view key) const;
-    // The first test the name fails, tested against the keys at the last load.
-    AddReferenceOutcome TestName(std::string_view name, std::string_view key,
-                                 bool charactersReplaced) const;
+    // Whether the key matches one at the last load.
+    bool IsLoadedKey(std::string_view key) const;
+    // Commits `edit` of the file's bytes, then loads the keys again.
+    template <typename EditBytes> ReferenceOutcome Commit(EditBytes edit);
 
     CSettingsFile settings_;
     CBiographyList references_;

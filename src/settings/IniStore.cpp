@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace {
@@ -31,28 +32,52 @@ std::size_t FoldedHash(std::string_view name)
     return static_cast<std::size_t>(hash);
 }
 
-// Gives each entry the value of the first entry whose name matches its own. The names sit in a
-// table of entry indexes, open addressing, as a map of nodes would cost more than the parse.
-void ShareFirstValues(std::vector<IniKeyValue>& entries)
+// Names by the index of their first entry, open addressing: a map of nodes would cost more than
+// the parse that fills it.
+class FoldedNameTable
 {
-    constexpr std::size_t kFree = SIZE_MAX;
-    std::size_t slots = 16;
-    while (slots < 2 * entries.size()) {
-        slots *= 2;
+public:
+    explicit FoldedNameTable(std::size_t names)
+    {
+        std::size_t slots = 16;
+        while (slots < 2 * names) {
+            slots *= 2;
+        }
+        slots_.assign(slots, Slot{});
     }
-    std::vector<std::size_t> table(slots, kFree);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        for (std::size_t slot = FoldedHash(entries[i].key) & (slots - 1);;
-             slot = (slot + 1) & (slots - 1)) {
-            if (table[slot] == kFree) {
-                table[slot] = i;
-                break;
+
+    // The index of the name already held that matches `name`, or `index` after taking `name`
+    // under it. The view must outlive the table.
+    std::size_t Insert(std::string_view name, std::size_t index)
+    {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t slot = FoldedHash(name) & mask;; slot = (slot + 1) & mask) {
+            if (slots_[slot].index == kFree) {
+                slots_[slot] = {name, index};
+                return index;
             }
-            if (EqualIgnoringLatinCase(entries[table[slot]].key, entries[i].key)) {
-                entries[i].value = entries[table[slot]].value;
-                break;
+            if (EqualIgnoringLatinCase(slots_[slot].name, name)) {
+                return slots_[slot].index;
             }
         }
+    }
+
+private:
+    static constexpr std::size_t kFree = SIZE_MAX;
+    struct Slot
+    {
+        std::string_view name;
+        std::size_t index = kFree;
+    };
+    std::vector<Slot> slots_;
+};
+
+// Gives each entry the value of the first entry whose name matches its own.
+void ShareFirstValues(std::vector<IniKeyValue>& entries)
+{
+    FoldedNameTable table(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        entries[i].value = entries[table.Insert(entries[i].key, i)].value;
     }
 }
 
@@ -242,6 +267,30 @@ bool HoldsLineEnd(std::string_view text)
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
+// A value as a key line holds it: in double quotes when reading would otherwise change it.
+void AppendEncoded(std::string& line, std::string_view value)
+{
+    if (NeedsQuotes(value)) {
+        line.append(1, '"').append(value).append(1, '"');
+    } else {
+        line.append(value);
+    }
+}
+
+// The first key line of that name in the section.
+std::optional<Line> FindKeyLine(std::string_view ini, std::string_view section,
+                                std::string_view key)
+{
+    std::optional<Line> found;
+    VisitSection(ini, section, [&](const Line& line, const KeyLine& keyLine) {
+        if (EqualIgnoringLatinCase(keyLine.name, key)) {
+            found = line;
+        }
+        return !found;
+    });
+    return found;
+}
+
 } // namespace
 
 bool EqualIgnoringLatinCase(std::string_view a, std::string_view b)
@@ -311,56 +360,138 @@ bool IniCanHoldValue(std::string_view value)
 std::optional<std::string> IniSetValue(std::string_view ini, std::string_view section,
                                        std::string_view key, std::string_view value)
 {
-    if (!IniCanHoldSection(section) || !IniCanHoldKey(key) || !IniCanHoldValue(value)) {
+    const IniKeyValue change{key, value};
+    return IniSetValues(ini, section, std::span(&change, 1));
+}
+
+std::optional<std::string> IniSetValues(std::string_view ini, std::string_view section,
+                                        std::span<const IniKeyValue> values)
+{
+    if (!IniCanHoldSection(section) ||
+        !std::all_of(values.begin(), values.end(), [](const IniKeyValue& change) {
+            return IniCanHoldKey(change.key) && IniCanHoldValue(change.value);
+        })) {
         return std::nullopt;
     }
-    std::string encoded;
-    if (NeedsQuotes(value)) {
-        encoded.append(1, '"').append(value).append(1, '"');
-    } else {
-        encoded = value;
-    }
-
-    std::optional<KeyLine> existing;
+    std::vector<KeyLine> firstLines;
     std::optional<Line> lastKey;
     const std::optional<Line> header =
         VisitSection(ini, section, [&](const Line& line, const KeyLine& keyLine) {
-            if (!existing && EqualIgnoringLatinCase(keyLine.name, key)) {
-                existing = keyLine;
-            }
+            firstLines.push_back(keyLine);
             lastKey = line;
             return true;
         });
+    FoldedNameTable known(firstLines.size() + values.size());
+    std::vector<std::size_t> lineOf(firstLines.size(), SIZE_MAX); // first line of each name
+    std::size_t names = 0;
+    for (std::size_t i = 0; i < firstLines.size(); ++i) {
+        if (known.Insert(firstLines[i].name, names) == names) {
+            firstLines[names++] = firstLines[i];
+        }
+    }
+    firstLines.resize(names);
+
+    // The last value given for each name: a known one keeps its line, a new one gets a line.
+    std::vector<std::string_view> newValues(names, std::string_view());
+    std::vector<bool> changed(names, false);
+    std::vector<IniKeyValue> added;
+    for (const IniKeyValue& change : values) {
+        const std::size_t index = known.Insert(change.key, names + added.size());
+        if (index == names + added.size()) {
+            added.push_back(change);
+        } else if (index >= names) {
+            added[index - names].value = change.value;
+        } else {
+            newValues[index] = change.value;
+            changed[index] = firstLines[index].Value(ini) != change.value;
+        }
+    }
 
     std::string result;
-    if (existing && existing->Value(ini) == value) {
-        return std::string(ini);
+    result.reserve(ini.size() + 64 * added.size());
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < names; ++i) {
+        if (changed[i]) {
+            result.append(ini.substr(copied, firstLines[i].valueBegin - copied));
+            AppendEncoded(result, newValues[i]);
+            copied = firstLines[i].valueEnd;
+        }
     }
-    if (existing) {
-        result.reserve(ini.size() + encoded.size());
-        result.append(ini.substr(0, existing->valueBegin))
-            .append(encoded)
-            .append(ini.substr(existing->valueEnd));
+    if (added.empty()) {
+        result.append(ini.substr(copied));
         return result;
     }
-
     std::size_t at = ini.size();
-    std::string inserted;
     if (header) {
         const Line& after = lastKey ? *lastKey : *header;
         at = after.next;
+        result.append(ini.substr(copied, at - copied));
         if (!after.HasLineEnd()) {
-            inserted = "\r\n";
+            result.append("\r\n");
         }
     } else {
+        result.append(ini.substr(copied));
         if (!ini.empty() && !IsLineEnd(ini.back())) {
-            inserted = "\r\n";
+            result.append("\r\n");
         }
-        inserted.append(1, '[').append(section).append("]\r\n");
+        result.append(1, '[').append(section).append("]\r\n");
     }
-    inserted.append(key).append(1, '=').append(encoded).append("\r\n");
+    for (const IniKeyValue& change : added) {
+        result.append(change.key).append(1, '=');
+        AppendEncoded(result, change.value);
+        result.append("\r\n");
+    }
+    result.append(ini.substr(at));
+    return result;
+}
 
-    result.reserve(ini.size() + inserted.size());
-    result.append(ini.substr(0, at)).append(inserted).append(ini.substr(at));
+std::optional<std::string> IniReplaceValue(std::string_view ini, std::string_view section,
+                                           std::string_view key, std::string_view value)
+{
+    if (!IniFindValue(ini, section, key)) {
+        return std::nullopt;
+    }
+    return IniSetValue(ini, section, key, value);
+}
+
+std::optional<std::string> IniRemoveKey(std::string_view ini, std::string_view section,
+                                        std::string_view key)
+{
+    const std::optional<Line> line = FindKeyLine(ini, section, key);
+    if (!line) {
+        return std::nullopt;
+    }
+    std::string result;
+    result.reserve(ini.size() - (line->next - line->begin));
+    result.append(ini.substr(0, line->begin)).append(ini.substr(line->next));
+    return result;
+}
+
+std::optional<std::string> IniRenameKey(std::string_view ini, std::string_view section,
+                                        std::string_view key, std::string_view newKey)
+{
+    if (!IniCanHoldKey(newKey)) {
+        return std::nullopt;
+    }
+    std::optional<KeyLine> renamed;
+    bool taken = false;
+    VisitSection(ini, section, [&](const Line&, const KeyLine& line) {
+        if (!renamed && EqualIgnoringLatinCase(line.name, key)) {
+            renamed = line;
+        } else if (EqualIgnoringLatinCase(line.name, newKey) &&
+                   !EqualIgnoringLatinCase(line.name, key)) {
+            taken = true;
+        }
+        return !taken;
+    });
+    if (!renamed || taken) {
+        return std::nullopt;
+    }
+    const auto nameBegin = static_cast<std::size_t>(renamed->name.data() - ini.data());
+    std::string result;
+    result.reserve(ini.size() + newKey.size());
+    result.append(ini.substr(0, nameBegin))
+        .append(newKey)
+        .append(ini.substr(nameBegin + renamed->name.size()));
     return result;
 }

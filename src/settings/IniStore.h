@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,12 @@
 //   run of bytes inserted (a new key line, or a new section at the end); every other byte is kept.
 //   When the key already reads as v, f is ini.
 // - IniSetValue refuses exactly what the Can* functions below refuse.
+// - IniSetValues gives what IniSetValue of each pair in turn gives, as each key reads.
+// - IniReplaceValue is IniSetValue of a key the section has. IniRemoveKey gives ini without the
+//   first key line of that name, its line end included, and nothing else changed. IniRenameKey
+//   gives ini with that line's name replaced and nothing else changed.
+// - A name that appears twice: the first line is the one read, replaced, renamed and removed; the
+//   others stay as they were.
 
 struct IniKeyValue
 {
@@ -79,3 +86,24 @@ bool IniCanHoldValue(std::string_view value);
 // in double quotes so that it reads back as given.
 std::optional<std::string> IniSetValue(std::string_view ini, std::string_view section,
                                        std::string_view key, std::string_view value);
+
+// IniSetValue of each pair in turn, in one pass over the file: the known keys keep their lines,
+// the new ones follow the last key line of the section in the order given, and a name given twice
+// takes its last value. Nothing when the section or any pair cannot be held.
+std::optional<std::string> IniSetValues(std::string_view ini, std::string_view section,
+                                        std::span<const IniKeyValue> values);
+
+// IniSetValue of a key the section has; nothing when it has none.
+std::optional<std::string> IniReplaceValue(std::string_view ini, std::string_view section,
+                                           std::string_view key, std::string_view value);
+
+// The file without the first key line of that name in the section, line end included; nothing
+// when the section has no such key. A last line without a line end goes alone.
+std::optional<std::string> IniRemoveKey(std::string_view ini, std::string_view section,
+                                        std::string_view key);
+
+// The file with the name of the first key line of `key` replaced by `newKey`, which keeps its
+// place, blanks and value. Nothing when the section has no such key, the new name cannot be held,
+// or another key line already has it (a change of letter case alone is a rename).
+std::optional<std::string> IniRenameKey(std::string_view ini, std::string_view section,
+                                        std::string_view key, std::string_view newKey);

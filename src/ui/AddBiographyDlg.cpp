@@ -43,7 +43,7 @@ bool CAddBiographyDlg::OnInitDialog()
 
 void CAddBiographyDlg::OnOK()
 {
-    const AddReferenceOutcome outcome =
+    const ReferenceOutcome outcome =
         adder_.Add(ToWindows1251Counted(Edit(ReferenceFocus::NameEdit).text()),
                    ToWindows1251(Edit(ReferenceFocus::UrlEdit).text()));
     if (!outcome.message.empty()) {

@@ -14,6 +14,10 @@ public:
     std::optional<std::filesystem::path> AskDraftSavePath() override;
     std::optional<std::filesystem::path> AskDraftOpenPath() override;
     bool ConfirmDiscardChanges() override;
+    std::optional<std::filesystem::path> AskMusicFolder() override;
+    std::vector<std::filesystem::path> AskMusicFiles() override;
+    bool AskReplacePlayList() override;
+    void ShowImportWarnings(std::span<const std::string> warnings) override;
     void ShowMessage(std::string_view text) override;
 };
 

@@ -4,6 +4,7 @@
 #include "dialogs/ProgramResources.h"
 #include "format/RecoveryDrafts.h"
 #include "io/UserStateFolder.h"
+#include "release/ExportOptions.h"
 #include "release/ReleaseFields.h"
 #include "settings/SettingsFile.h"
 #include "ui/FocusLossWatch.h"
@@ -12,7 +13,6 @@
 #include "ui/FormDrafts.h"
 #include "ui/Windows1251QString.h"
 
-#include <array>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -20,23 +20,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-constexpr std::array<ControlId, 3> kEmphasisChecks = {
-    ControlId::EmphasizeReviewCheck,
-    ControlId::EmphasizeTrackListCheck,
-    ControlId::EmphasizePersonnelCheck,
-};
-
-} // namespace
-
 CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& prompts)
     : prompts_(prompts), biographyList_(biographyList),
       controls_(BuildDialog(*this, LoadDialogTemplate(kTemplateId))),
       exportHost_(controls_, prompts_),
       biographyPanel_(controls_, biographyList_, programDirectory_, prompts_),
       preview_(*this, controls_, programDirectory_, biographyList_,
-               [this] { return exportHost_.ReadExportOptions(); })
+               [this] { return exportHost_.ReadExportOptions(); }),
+      musicImport_(*this, controls_, record_, programDirectory_, prompts_)
 {
     BindFieldCapture();
     BindCommands();
@@ -65,17 +56,17 @@ void CReleaseFormDlg::OnInitDialog()
     record_.Clear();
     Control<QLineEdit>(ControlId::LinkTextEdit)
         .setText(Windows1251ToQString(ExportOptions::DefaultLinkText()));
-    for (const ControlId check : kEmphasisChecks) {
-        Control<QCheckBox>(check).setChecked(true);
+    // A fresh form's options; the radio pairs show what the form keeps for them.
+    const ExportOptions fresh;
+    for (const ExportOptionField& option : kExportOptionFields) {
+        if (!option.partnerRadio) {
+            Control<QCheckBox>(option.control).setChecked(fresh.*option.flag);
+        }
     }
-    firstTracklistFlag_ = 1;
-    firstPersonnelFlag_ = 0;
-    horizontallyFlag_ = 1;
-    verticallyFlag_ = 0;
+    radioPairs_ = fresh;
     UpdateRadioPairs();
     programDirectory_ = GetProgramDirectory();
     biographyPanel_.Reload();
-    Control<QCheckBox>(ControlId::AutolinkCheck).setChecked(true);
     if (controls_.firstTabStop != nullptr) {
         controls_.firstTabStop->setFocus(Qt::OtherFocusReason);
     }
@@ -103,22 +94,13 @@ void CReleaseFormDlg::BindCommands()
             &CReleaseFormDlg::OnSaveCorvidHall);
     connect(&controls_.Get<QPushButton>(kExitButton), &QPushButton::clicked, this,
             &QDialog::reject);
-
-    struct RadioBinding
-    {
-        ControlId radio;
-        int* flag;
-        int* partnerFlag;
-    };
-    const std::array<RadioBinding, 4> radios = {{
-        {ControlId::FirstTracklistRadio, &firstTracklistFlag_, &firstPersonnelFlag_},
-        {ControlId::FirstPersonnelRadio, &firstPersonnelFlag_, &firstTracklistFlag_},
-        {ControlId::HorizontallyRadio, &horizontallyFlag_, &verticallyFlag_},
-        {ControlId::VerticallyRadio, &verticallyFlag_, &horizontallyFlag_},
-    }};
-    for (const RadioBinding& binding : radios) {
-        connect(&Control<QRadioButton>(binding.radio), &QRadioButton::clicked, this,
-                [this, binding] { OnRadioClicked(*binding.flag, *binding.partnerFlag); });
+    for (const ExportOptionField& option : kExportOptionFields) {
+        if (option.partnerRadio) {
+            for (const ControlId radio : {option.control, *option.partnerRadio}) {
+                connect(&Control<QRadioButton>(radio), &QRadioButton::clicked, this,
+                        [this, member = option.flag] { OnRadioClicked(member); });
+            }
+        }
     }
 }
 
@@ -156,6 +138,9 @@ void CReleaseFormDlg::BindMenu()
         {MakeAction("reopenLastClosedAction", QStringLiteral("&Reopen Last Closed Release"),
                     &FormDrafts::ReopenLastClosed),
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)},
+        {nullptr, {}},
+        {&musicImport_.folderAction(), QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {&musicImport_.filesAction(), {}},
         {nullptr, {}},
         {&preview_.action(), QKeySequence(Qt::CTRL | Qt::Key_P)},
         {nullptr, {}},
@@ -203,25 +188,20 @@ void CReleaseFormDlg::OnSaveCorvidHall()
     }
 }
 
-// Both flags of a pair always differ, so a click on either radio swaps the pair.
-void CReleaseFormDlg::OnRadioClicked(int& flag, int& partnerFlag)
+// A click on either radio of a pair swaps the pair, even on the radio already checked.
+void CReleaseFormDlg::OnRadioClicked(bool ExportOptions::*member)
 {
-    if (flag != 0) {
-        flag = 0;
-        partnerFlag = 1;
-    } else {
-        flag = 1;
-        partnerFlag = 0;
-    }
+    radioPairs_.*member = !(radioPairs_.*member);
     UpdateRadioPairs();
 }
 
 void CReleaseFormDlg::UpdateRadioPairs()
 {
-    const bool trackListFirst = firstTracklistFlag_ != 0;
-    Control<QRadioButton>(ControlId::FirstTracklistRadio).setChecked(trackListFirst);
-    Control<QRadioButton>(ControlId::FirstPersonnelRadio).setChecked(!trackListFirst);
-    const bool horizontally = horizontallyFlag_ != 0;
-    Control<QRadioButton>(ControlId::HorizontallyRadio).setChecked(horizontally);
-    Control<QRadioButton>(ControlId::VerticallyRadio).setChecked(!horizontally);
+    for (const ExportOptionField& option : kExportOptionFields) {
+        if (option.partnerRadio) {
+            const bool on = radioPairs_.*option.flag;
+            Control<QRadioButton>(option.control).setChecked(on);
+            Control<QRadioButton>(*option.partnerRadio).setChecked(!on);
+        }
+    }
 }

@@ -6,6 +6,7 @@
 #include "release/ReleaseRecord.h"
 #include "ui/BiographyPanel.h"
 #include "ui/FormExportHost.h"
+#include "ui/FormMusicImport.h"
 #include "ui/FormPrompts.h"
 
 #include <filesystem>
@@ -39,6 +40,7 @@ public:
     const DialogControls& controls() const { return controls_; }
     BiographyPanel& biographyPanel() { return biographyPanel_; }
     FormPreview& preview() { return preview_; }
+    FormMusicImport& musicImport() { return musicImport_; }
     FormDrafts& drafts() { return *drafts_; }
 
     // Fills the form from the document as if the user had typed it: every value the document
@@ -62,7 +64,7 @@ private:
 
     void OnOK();
     void OnSaveCorvidHall();
-    void OnRadioClicked(int& flag, int& partnerFlag);
+    void OnRadioClicked(bool ExportOptions::*member);
     void UpdateRadioPairs();
 
     template <typename Widget> Widget& Control(ControlId id) const
@@ -75,14 +77,13 @@ private:
     DialogControls controls_;
     std::filesystem::path programDirectory_;
     ReleaseRecord record_;
-    int firstTracklistFlag_ = 0;
-    int firstPersonnelFlag_ = 0;
-    int horizontallyFlag_ = 0;
-    int verticallyFlag_ = 0;
+    // The options the radio pairs stand for; a click swaps a pair whatever the radios show.
+    ExportOptions radioPairs_;
     FormExportHost exportHost_;
     BiographyPanel biographyPanel_;
     QAction* aboutAction_ = nullptr;
     FormPreview preview_;
+    FormMusicImport musicImport_;
     FormDrafts* drafts_ = nullptr;
 
     // The context menu's commands in their order, each with its shortcut; a null action stands

@@ -157,17 +157,21 @@ private Q_SLOTS:
             << QByteArray("Ann\tSmith=U1");
         QTest::newRow("name ending in a tab")
             << false << QStringLiteral("Ann Smith\t") << QStringLiteral("U1")
-            << QByteArray("Artist Ann Smith\t can't be stored in Sleevescribe.ini!") << name
-            << QByteArray();
+            << QByteArray(
+                   "Artist Ann Smith\t can't be stored in Sleevescribe.ini: a name can't end "
+                   "with a tab.")
+            << name << QByteArray();
         QTest::newRow("name holding an equals sign")
             << false << QStringLiteral("AC=DC") << QStringLiteral("U1")
-            << QByteArray("Artist AC=DC can't be stored in Sleevescribe.ini!") << name
-            << QByteArray();
+            << QByteArray("Artist AC=DC can't be stored in Sleevescribe.ini: '=' (character 3) "
+                          "would end the name there.")
+            << name << QByteArray();
         // Stored, it would be a reference for "Bj?rk".
         QTest::newRow("name holding a character the code page lacks")
             << false << QStringLiteral("Björk") << QStringLiteral("U1")
-            << QByteArray("Artist Bj?rk can't be stored in Sleevescribe.ini!") << name
-            << QByteArray();
+            << QByteArray("Artist Bj?rk can't be stored in Sleevescribe.ini: character 3 has no "
+                          "Windows-1251 form.")
+            << name << QByteArray();
         QTest::newRow("url of blanks and tabs")
             << false << QStringLiteral("Bob") << QStringLiteral("  \t \t ")
             << QByteArray("Field 'URL' is empty") << url << QByteArray();

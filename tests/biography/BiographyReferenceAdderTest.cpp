@@ -109,8 +109,9 @@ struct RefusalCase
     const char* name;
     std::string nameText;
     std::string urlText;
-    AddReferenceOutcome outcome;
-    std::size_t nameReplaced = 0; // characters of the typed name that became '?'
+    ReferenceOutcome outcome;
+    std::size_t nameReplaced = 0;  // characters of the typed name that became '?'
+    std::size_t firstReplaced = 2; // where the first of them stands in the typed text
 
     friend void PrintTo(const RefusalCase& row, std::ostream* out) { *out << row.name; }
 };
@@ -121,48 +122,72 @@ class RefusalTest : public AdderTest, public testing::WithParamInterface<Refusal
 TEST_P(RefusalTest, ShowsTheFirstFailedTestAndWritesNothing)
 {
     Open(kSettings);
-    EXPECT_EQ(adder_.Add({GetParam().nameText, GetParam().nameReplaced}, GetParam().urlText),
+    EXPECT_EQ(adder_.Add({GetParam().nameText, GetParam().nameReplaced, GetParam().firstReplaced},
+                         GetParam().urlText),
               GetParam().outcome);
     EXPECT_EQ(folder_.ReadSettings(), kSettings);
     EXPECT_TRUE(messages_.shown.empty());
 }
 
-AddReferenceOutcome NameRefused(std::string message)
+ReferenceOutcome NameRefused(std::string message)
 {
     return {std::move(message), ReferenceFocus::NameEdit, false};
 }
 
-AddReferenceOutcome Unstorable(const std::string& name)
+// "Artist NAME ...", the name at 7.
+ReferenceOutcome NamedRefusal(const std::string& name, const std::string& rest, bool known)
 {
-    return NameRefused("Artist " + name + " can't be stored in Sleevescribe.ini!");
+    return {"Artist " + name + rest, ReferenceFocus::NameEdit, false, known, 7, name.size()};
 }
 
-const AddReferenceOutcome kEmptyName = NameRefused("Field 'Artistname' is empty");
-const AddReferenceOutcome kEmptyUrl{"Field 'URL' is empty", ReferenceFocus::UrlEdit, false};
+ReferenceOutcome Known(const std::string& name)
+{
+    return NamedRefusal(name, " exist!", true);
+}
+
+ReferenceOutcome Unstorable(const std::string& name, const std::string& reason)
+{
+    return NamedRefusal(name, " can't be stored in Sleevescribe.ini: " + reason + ".", false);
+}
+
+const ReferenceOutcome kEmptyName = NameRefused("Field 'Artistname' is empty");
+const ReferenceOutcome kEmptyUrl{"Field 'URL' is empty", ReferenceFocus::UrlEdit, false};
+const std::string kLost = "character 3 has no Windows-1251 form";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusalTest,
     testing::Values(
         RefusalCase{"EmptyName", "", "U2", kEmptyName},
         RefusalCase{"SpacesOnlyNameBeforeEmptyUrl", "    ", "", kEmptyName},
-        RefusalCase{"KnownNameInOtherLatinCase", "ann smith", "U2",
-                    NameRefused("Artist ann smith exist!")},
-        RefusalCase{"KnownNameBeforeEmptyUrl", "  Ann Smith  ", "",
-                    NameRefused("Artist Ann Smith exist!")},
-        RefusalCase{"KnownNameTypedAsItsKey", "ANN_SMITH", "U2",
-                    NameRefused("Artist ANN_SMITH exist!")},
+        RefusalCase{"KnownNameInOtherLatinCase", "ann smith", "U2", Known("ann smith")},
+        RefusalCase{"KnownNameBeforeEmptyUrl", "  Ann Smith  ", "", Known("Ann Smith")},
+        RefusalCase{"KnownNameTypedAsItsKey", "ANN_SMITH", "U2", Known("ANN_SMITH")},
         RefusalCase{"KnownCyrillicName", "\xC0\xED\xED\xE0 \xCF\xE5\xF2\xF0\xEE\xE2\xE0", "U2",
-                    NameRefused("Artist \xC0\xED\xED\xE0 \xCF\xE5\xF2\xF0\xEE\xE2\xE0 exist!")},
-        RefusalCase{"NameHoldingEquals", "AC=DC", "U2", Unstorable("AC=DC")},
-        RefusalCase{"NameHoldingFormatSigns", "=%s%d", "U2", Unstorable("=%s%d")},
-        RefusalCase{"NameStartingWithBracket", "[UCOZ]", "U2", Unstorable("[UCOZ]")},
-        RefusalCase{"NameStartingWithSemicolon", "; Bob", "U2", Unstorable("; Bob")},
-        RefusalCase{"NameStartingWithTab", "\tBob", "U2", Unstorable("\tBob")},
-        RefusalCase{"NameEndingInTab", "Bob\t", "U2", Unstorable("Bob\t")},
-        RefusalCase{"NameHoldingLineBreak", "Bob\r\nX=Y", "U2", Unstorable("Bob\r\nX=Y")},
-        RefusalCase{"UnstorableNameBeforeEmptyUrl", "Bob\t", "", Unstorable("Bob\t")},
-        RefusalCase{"NameThatLostACharacter", "Bj?rk", "U2", Unstorable("Bj?rk"), 1},
-        RefusalCase{"NameThatLostACharacterBeforeEmptyUrl", "Bj?rk", "", Unstorable("Bj?rk"), 1},
+                    Known("\xC0\xED\xED\xE0 \xCF\xE5\xF2\xF0\xEE\xE2\xE0")},
+        RefusalCase{"NameHoldingEquals", "AC=DC", "U2",
+                    Unstorable("AC=DC", "'=' (character 3) would end the name there")},
+        RefusalCase{"NameHoldingFormatSigns", "=%s%d", "U2",
+                    Unstorable("=%s%d", "'=' (character 1) would end the name there")},
+        RefusalCase{"NameStartingWithBracket", "[UCOZ]", "U2",
+                    Unstorable("[UCOZ]", "a name can't start with '['")},
+        RefusalCase{"NameStartingWithSemicolon", "; Bob", "U2",
+                    Unstorable("; Bob", "a name can't start with ';'")},
+        RefusalCase{"NameStartingWithTab", "\tBob", "U2",
+                    Unstorable("\tBob", "a name can't start with a tab")},
+        RefusalCase{"NameEndingInTab", "Bob\t", "U2",
+                    Unstorable("Bob\t", "a name can't end with a tab")},
+        RefusalCase{"NameEndingInVerticalTab", "Bob\v", "U2",
+                    Unstorable("Bob\v", "a name can't end with a vertical tab")},
+        RefusalCase{
+            "NameHoldingLineBreak", "Bob\r\nX=Y", "U2",
+            Unstorable("Bob\r\nX=Y", "a line break (character 4) would end the line there")},
+        RefusalCase{"UnstorableNameBeforeEmptyUrl", "Bob\t", "",
+                    Unstorable("Bob\t", "a name can't end with a tab")},
+        RefusalCase{"NameThatLostACharacter", "Bj?rk", "U2", Unstorable("Bj?rk", kLost), 1},
+        RefusalCase{"NameThatLostACharacterBeforeEmptyUrl", "Bj?rk", "", Unstorable("Bj?rk", kLost),
+                    1},
+        RefusalCase{"LostCharacterCountedAfterTrimming", "  Bj?rk", "U2",
+                    Unstorable("Bj?rk", kLost), 1, 4},
         RefusalCase{"EmptyUrl", "Bob", "", kEmptyUrl},
         RefusalCase{"UrlOfSpacesAndTabs", "Bob", " \t  \t ", kEmptyUrl},
         RefusalCase{"UrlOfLineEnds", "Bob", "\r\n\v\f", kEmptyUrl}),
@@ -185,7 +210,7 @@ TEST_P(WriteTest, AddsOneKeyLineAfterTheLastReferenceAndChangesNoOtherByte)
 {
     Open(kSettings);
     EXPECT_EQ(adder_.Add({GetParam().nameText}, GetParam().urlText),
-              (AddReferenceOutcome{"", ReferenceFocus::Unchanged, true}));
+              (ReferenceOutcome{"", ReferenceFocus::Unchanged, true}));
     EXPECT_EQ(folder_.ReadSettings(), kHead + GetParam().line + "\r\n" + kTail);
     EXPECT_TRUE(messages_.shown.empty());
 }
@@ -212,13 +237,13 @@ TEST_F(AdderTest, TestsASecondReferenceOfOneVisitAgainstTheFirst)
 {
     const std::string empty = "[Personnel]\r\n\r\n[XXBB]\r\nTitleBeg=[b]\r\n";
     Open(empty);
-    const AddReferenceOutcome written{"", ReferenceFocus::Unchanged, true};
+    const ReferenceOutcome written{"", ReferenceFocus::Unchanged, true};
 
     EXPECT_EQ(adder_.Add({"  Ann Smith  "}, "U1"), written);
     const std::string first = "[Personnel]\r\nAnn_Smith=U1\r\n\r\n[XXBB]\r\nTitleBeg=[b]\r\n";
     EXPECT_EQ(folder_.ReadSettings(), first);
 
-    EXPECT_EQ(adder_.Add({"ann smith"}, "U2"), NameRefused("Artist ann smith exist!"));
+    EXPECT_EQ(adder_.Add({"ann smith"}, "U2"), Known("ann smith"));
     EXPECT_EQ(folder_.ReadSettings(), first);
 
     EXPECT_EQ(adder_.Add({"Bob"}, "U3"), written);
@@ -239,7 +264,7 @@ TEST_F(AdderTest, CreatesAMissingPersonnelSectionAndKeepsTheRestOfTheFile)
 
     CBiographyReferenceAdder reopened;
     ASSERT_TRUE(reopened.Open(folder_.directory(), messages_));
-    EXPECT_EQ(reopened.Add({"ANN SMITH"}, "U2"), NameRefused("Artist ANN SMITH exist!"));
+    EXPECT_EQ(reopened.Add({"ANN SMITH"}, "U2"), Known("ANN SMITH"));
 }
 
 TEST_F(AdderTest, NeverReplacesTheUrlOfAKeyAddedByHandSinceTheLoad)
@@ -247,7 +272,7 @@ TEST_F(AdderTest, NeverReplacesTheUrlOfAKeyAddedByHandSinceTheLoad)
     Open(kSettings);
     const std::string byHand = kHead + "Bob_Marley=UB\r\n" + kTail;
     folder_.WriteSettings(byHand);
-    EXPECT_EQ(adder_.Add({"bob marley"}, "U2"), NameRefused("Artist bob marley exist!"));
+    EXPECT_EQ(adder_.Add({"bob marley"}, "U2"), Known("bob marley"));
     EXPECT_EQ(folder_.ReadSettings(), byHand);
 }
 
@@ -255,7 +280,7 @@ TEST_F(AdderTest, FileThatCannotBeWrittenKeepsTheReferenceForAnotherTry)
 {
     Open(kSettings);
     folder_.MakeSettingsUnwritable();
-    const AddReferenceOutcome failed{"Error of Profile Writing!", ReferenceFocus::Unchanged, false};
+    const ReferenceOutcome failed{"Error of Profile Writing!", ReferenceFocus::Unchanged, false};
     EXPECT_EQ(adder_.Add({"Bob"}, "U2"), failed);
 
     folder_.RemoveSettings();

@@ -748,13 +748,16 @@ void ReleaseFormTest::contextMenuHoldsTheCommandsWithTheirShortcuts()
              QStringList({QStringLiteral("&New Release"), QStringLiteral("&Open Draft..."),
                           QStringLiteral("&Save Draft..."),
                           QStringLiteral("&Reopen Last Closed Release"), QString(),
+                          QStringLiteral("Import from Music Files..."),
+                          QStringLiteral("Import from a CUE Sheet or Music Files..."), QString(),
                           QStringLiteral("&Preview"), QString(),
                           QStringLiteral("&About Sleevescribe...")}));
-    QCOMPARE(reader.shortcuts,
-             QStringList({QStringLiteral("Ctrl+N"), QStringLiteral("Ctrl+O"),
-                          QStringLiteral("Ctrl+S"), QStringLiteral("Ctrl+Shift+T"), QString(),
-                          QStringLiteral("Ctrl+P"), QString(), QString()}));
-    QCOMPARE(reader.shortcutsShown, 6);
+    QCOMPARE(
+        reader.shortcuts,
+        QStringList({QStringLiteral("Ctrl+N"), QStringLiteral("Ctrl+O"), QStringLiteral("Ctrl+S"),
+                     QStringLiteral("Ctrl+Shift+T"), QString(), QStringLiteral("Ctrl+I"), QString(),
+                     QString(), QStringLiteral("Ctrl+P"), QString(), QString()}));
+    QCOMPARE(reader.shortcutsShown, 8);
     QCOMPARE(about.count(), 1);
 }
 

@@ -71,6 +71,54 @@ TEST(LanternSquarePost, WithoutAutolinkingSharesEveryBlockWithTheCorvidHallPost)
     EXPECT_EQ(lanternSquare.find("[url=U]"), std::string::npos);
 }
 
+struct LineBreakCase
+{
+    std::string name;
+    std::size_t archiveUrls;
+    std::string fileRefEnd;
+    std::string endOfPost; // from the "[/hide]" that closes the download block
+    std::size_t breakInEnd;
+};
+
+void PrintTo(const LineBreakCase& breakCase, std::ostream* out)
+{
+    *out << breakCase.name;
+}
+
+class LanternSquareLineBreaks : public testing::TestWithParam<LineBreakCase>
+{};
+
+// Only the "<BR>" the layout writes is reported, never one from a template or the user's text.
+TEST_P(LanternSquareLineBreaks, ReportsTheLayoutsOwnBreakAlone)
+{
+    const LineBreakCase& c = GetParam();
+    PostInput input = WorkedExample();
+    SetLines(input.record.review, {"typed <BR>"});
+    if (c.archiveUrls == 1) {
+        SetLines(input.record.archiveUrls, {"U1"});
+    }
+    input.templates.fileRefEnd = c.fileRefEnd;
+    std::string post = "kept";
+    std::vector<std::size_t> lineBreaks;
+    WriteLanternSquarePost(post, lineBreaks, input.record, MeasureRelease(input.record),
+                           input.options, input.templates, CBiographyList());
+
+    const std::size_t end = post.rfind("[/hide]");
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(post.substr(end), c.endOfPost) << Readable(post);
+    EXPECT_EQ(lineBreaks, std::vector<std::size_t>{end + c.breakInEnd});
+    EXPECT_EQ(post.compare(lineBreaks.front(), 4, "<BR>"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, LanternSquareLineBreaks,
+    testing::Values(
+        LineBreakCase{"OneLink", 1, "End", "[/hide]<BR>End\r\n[/c]\r\n", 7},
+        LineBreakCase{"OneLinkTemplateEndsInABreak", 1, "<BR>", "[/hide]<BR><BR>\r\n[/c]\r\n", 7},
+        LineBreakCase{"SeveralLinks", 2, "End", "[/hide]End<BR>[/c]\r\n", 10},
+        LineBreakCase{"SeveralLinksTemplateIsABreak", 2, "<BR>", "[/hide]<BR><BR>[/c]\r\n", 11}),
+    CaseName());
+
 struct PostCase
 {
     std::string name;

@@ -1,7 +1,5 @@
 #include "bbcode/BbcodeRenderer.h"
 
-#include "bbcode/PreviewLineBreaks.h"
-
 #include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -71,8 +69,6 @@ private Q_SLOTS:
     void formats_data();
     void formats();
     void layoutLineBreaksAloneBecomeBreaks();
-    void findsTheLanternSquareLayoutBreaks_data();
-    void findsTheLanternSquareLayoutBreaks();
     void templateBreaksShowAsTyped();
     void attributesCannotBeBrokenOutOf();
     void deepNestingIsCappedAndShownAsTyped();
@@ -260,40 +256,11 @@ void BbcodeRendererTest::layoutLineBreaksAloneBecomeBreaks()
     QCOMPARE(ShownLines(RenderBbcode(post, notABreak)), QStringList{post});
 }
 
-void BbcodeRendererTest::findsTheLanternSquareLayoutBreaks_data()
-{
-    QTest::addColumn<QString>("post");
-    QTest::addColumn<QList<qsizetype>>("breaks");
-
-    const QString start = u"[c][img]C[/img]\r\n[b]Review[/b] <BR> typed\r\n\r\n"_s;
-    const QString one = start + u"[hide][url=U]L[/url]\r\nPassword: p\r\n"_s;
-    const QString several = start + u"[hide][url=U1]L 1[/url] [url=U2]L 2[/url] \r\n"_s;
-
-    QTest::newRow("one link") << one + u"[/hide]<BR>End\r\n[/c]\r\n"_s
-                              << QList<qsizetype>{one.size() + 7};
-    QTest::newRow("one link, template ends in <BR>")
-        << one + u"[/hide]<BR><BR>\r\n[/c]\r\n"_s << QList<qsizetype>{one.size() + 7};
-    QTest::newRow("several links")
-        << several + u"[/hide]End<BR>[/c]\r\n"_s << QList<qsizetype>{several.size() + 10};
-    QTest::newRow("several links, template is <BR>")
-        << several + u"[/hide]<BR><BR>[/c]\r\n"_s << QList<qsizetype>{several.size() + 11};
-    QTest::newRow("Corvid Hall post")
-        << u"[hide=1][url=U]L[/url]\r\n[/hide]<BR>\r\n\r\n"_s << QList<qsizetype>{};
-    QTest::newRow("empty") << QString() << QList<qsizetype>{};
-}
-
-void BbcodeRendererTest::findsTheLanternSquareLayoutBreaks()
-{
-    QFETCH(QString, post);
-    QFETCH(QList<qsizetype>, breaks);
-    const std::vector<qsizetype> found = LanternSquareLineBreaks(post);
-    QCOMPARE(QList<qsizetype>(found.begin(), found.end()), breaks);
-}
-
 void BbcodeRendererTest::templateBreaksShowAsTyped()
 {
     const QString post = u"[c]Typed <BR>\r\n[hide][url=U]L[/url]\r\n[/hide]<BR><BR>\r\n[/c]\r\n"_s;
-    QCOMPARE(ShownLines(RenderBbcode(post, LanternSquareLineBreaks(post))),
+    const std::vector<qsizetype> layoutBreak = {post.indexOf(u"[/hide]") + 7};
+    QCOMPARE(ShownLines(RenderBbcode(post, layoutBreak)),
              (QStringList{u"Typed <BR>"_s, u"Hidden"_s, u"L"_s, u""_s, u"<BR>"_s}));
 }
 

@@ -6,6 +6,7 @@
 #include "preview/PreviewSiteTab.h"
 #include "release/ControlIds.h"
 #include "settings/BiographyList.h"
+#include "support/TempFolder.h"
 #include "ui/FormCapture.h"
 #include "ui/ReleaseFormDlg.h"
 #include "ui/Windows1251QString.h"
@@ -59,12 +60,13 @@ QByteArray Printable(const std::string& bytes)
     return QByteArray::fromStdString(bytes);
 }
 
+// The table's names are literals, so each ends in a zero.
 const char* SiteName(Site site)
 {
-    return site == Site::CorvidHall ? "Corvid Hall" : "Lantern Square";
+    return TraitsOf(site).displayName.data();
 }
 
-const std::array<Site, 2> kSites = {Site::CorvidHall, Site::LanternSquare};
+const std::array<Site, 2> kBothSites = {Site::CorvidHall, Site::LanternSquare};
 
 // A release form started in a fresh working folder, shown and active, whose Preview the test
 // opens; Saves go through the form's prompts into files of a folder of their own.
@@ -108,8 +110,7 @@ public:
     {
         // Away from the settings file's folder, which the preview watches.
         const std::filesystem::path path =
-            QFile::encodeName(saves_.filePath(QStringLiteral("saved-%1.txt").arg(++saveCount_)))
-                .toStdString();
+            saves_.Path() / ("saved-" + std::to_string(++saveCount_) + ".txt");
         prompts.savePath = path;
         const int button = site == Site::CorvidHall ? CReleaseFormDlg::kSaveCorvidHallButton
                                                     : CReleaseFormDlg::kSaveLanternSquareButton;
@@ -158,7 +159,7 @@ public:
     bool active = false;
 
 private:
-    QTemporaryDir saves_;
+    TempFolder saves_;
     int saveCount_ = 0;
 };
 
@@ -312,7 +313,7 @@ void PreviewWindowTest::previewIsTheFileASaveWrites_data()
     const QString exampleSettings = ExamplePath(QStringLiteral("Sleevescribe.ini"));
     const QString odd = PreviewDataPath(QStringLiteral("odd-release.json"));
     const QString testSettings = TestDataPath(QStringLiteral("Sleevescribe.ini"));
-    for (const Site site : kSites) {
+    for (const Site site : kBothSites) {
         QTest::addRow("example release, %s", SiteName(site))
             << example << exampleSettings << int(site);
         // Characters outside Windows-1251, a wrapped paragraph, eleven download URLs, autolinks.
@@ -378,7 +379,7 @@ void PreviewWindowTest::incompleteReleaseShowsTheSavesMessageInsteadOfAPost()
     }
     f.Open();
 
-    for (const Site site : kSites) {
+    for (const Site site : kBothSites) {
         const PreviewSiteTab& tab = f.Tab(site);
         QVERIFY(tab.postBytes().empty());
         QCOMPARE(tab.findChild<QLabel*>()->text(), message);
@@ -406,12 +407,12 @@ void PreviewWindowTest::previewFollowsTyping()
     TypeText(f.Control<QWidget>(ControlId::PersonnelBox),
              QStringLiteral("\nЧет Бейкер - {trumpet}"));
 
-    for (const Site site : kSites) {
+    for (const Site site : kBothSites) {
         QTRY_VERIFY(f.Tab(site).postText().contains(QStringLiteral("Чет Бейкер")));
         QVERIFY(f.Tab(site).postText().contains(QStringLiteral("Vanguard (Live)")));
     }
     QVERIFY(f.Shown(Site::CorvidHall) != before);
-    for (const Site site : kSites) {
+    for (const Site site : kBothSites) {
         QCOMPARE(Printable(f.Shown(site)), Printable(f.Saved(site).value()));
     }
 
@@ -454,7 +455,7 @@ void PreviewWindowTest::previewFollowsOptionChanges()
 
     QTRY_VERIFY(f.Shown(Site::LanternSquare) != lanternSquare);
     QCOMPARE(f.Shown(Site::CorvidHall) != corvidHall, corvidHallChanges);
-    for (const Site site : kSites) {
+    for (const Site site : kBothSites) {
         QCOMPARE(Printable(f.Shown(site)), Printable(f.Saved(site).value()));
     }
 }
@@ -482,7 +483,7 @@ void PreviewWindowTest::previewFollowsAnEditOfTheSettingsFile()
 
     if (how == QStringLiteral("remove")) {
         std::filesystem::remove(settingsPath);
-        for (const Site site : kSites) {
+        for (const Site site : kBothSites) {
             QTRY_COMPARE(f.Tab(site).findChild<QLabel*>()->text(),
                          QStringLiteral("The File Sleevescribe.ini not found!"));
         }
@@ -497,7 +498,7 @@ void PreviewWindowTest::previewFollowsAnEditOfTheSettingsFile()
 
     QTRY_VERIFY(f.Tab(Site::CorvidHall).postText().startsWith(QStringLiteral("[size=5][b]")));
     QTRY_VERIFY(f.Tab(Site::LanternSquare).postText().contains(QStringLiteral("[b][u]")));
-    for (const Site site : kSites) {
+    for (const Site site : kBothSites) {
         QCOMPARE(Printable(f.Shown(site)), Printable(f.Saved(site).value()));
     }
 
@@ -548,7 +549,7 @@ void PreviewWindowTest::reopenedPreviewShowsTheFormAsItIsNow()
                       Qt::LeftButton);
     QVERIFY(window.isVisible());
     QVERIFY(f.Tab(Site::CorvidHall).postText().contains(QStringLiteral("Fantasy")));
-    for (const Site site : kSites) {
+    for (const Site site : kBothSites) {
         QCOMPARE(Printable(f.Shown(site)), Printable(f.Saved(site).value()));
     }
 }
@@ -576,7 +577,7 @@ void PreviewWindowTest::escapeClosesThePreviewAndLeavesTheForm()
 void PreviewWindowTest::copyPutsThePostOnTheClipboard_data()
 {
     QTest::addColumn<int>("site");
-    for (const Site site : kSites) {
+    for (const Site site : kBothSites) {
         QTest::newRow(SiteName(site)) << int(site);
     }
 }
@@ -609,7 +610,7 @@ void PreviewWindowTest::copyOfAnIncompleteReleaseCopiesNothing()
     QVERIFY(f.active);
     f.Open();
     QApplication::clipboard()->setText(QStringLiteral("kept"));
-    for (const Site site : kSites) {
+    for (const Site site : kBothSites) {
         QTest::mouseClick(f.Tab(site).findChild<QPushButton*>(), Qt::LeftButton);
     }
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
@@ -641,7 +642,7 @@ void PreviewWindowTest::eachWarningAppearsWithItsCauseAndGoesWithIt()
     QCOMPARE(heading->text(), QStringLiteral("Warnings (1), none of which stops a Save:"));
     if (QString::fromUtf8(c.warning) !=
         QStringLiteral("Sleevescribe.ini: not found, so neither post can be made")) {
-        for (const Site site : kSites) {
+        for (const Site site : kBothSites) {
             QCOMPARE(Printable(f.Shown(site)), Printable(f.Saved(site).value()));
         }
     }

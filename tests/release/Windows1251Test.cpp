@@ -45,3 +45,13 @@ TEST(Windows1251Test, DecodesToUtf8)
 }
 
 } // namespace
+
+TEST(Windows1251Test, TellsUtf8FromOtherBytes)
+{
+    EXPECT_TRUE(IsValidUtf8(""));
+    EXPECT_TRUE(IsValidUtf8("Пётр Ōsaka ☂ \xF0\x9F\x8E\xB5"));
+    EXPECT_FALSE(IsValidUtf8("\xCF\xB8\xF2\xF0")); // "Пётр" in Windows-1251
+    EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));         // an overlong '/'
+    EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));     // a surrogate
+    EXPECT_FALSE(IsValidUtf8("ok \xE2\x98"));      // cut short
+}

@@ -1,4 +1,8 @@
+#include "settings/ArtistLinks.h"
+
+#include "settings/ArtistLinker.h"
 #include "settings/BiographyList.h"
+#include "settings/NameFilter.h"
 #include "support/CaseName.h"
 
 #include <algorithm>
@@ -212,6 +216,70 @@ TEST(LinkArtistNamesRuleTest, AChangedListLinksByItsNewNames)
     EXPECT_EQ(LinkArtistNames(list, "Ann Smith, Ann"),
               "[url=U1]Ann Smith[/url], [url=U3]Ann[/url]");
     EXPECT_EQ(LinkArtistNames(copy, "Ann Smith"), "Ann [url=U2]Smith[/url]");
+}
+
+// One linker for several texts, as a Save builds it: its index holds only the names that may
+// occur in them, which over a wide alphabet are few of the list.
+TEST(ArtistLinkerTest, LinksEachOfSeveralTextsByTheRule)
+{
+    std::mt19937 random(1959);
+    const auto pick = [&random](std::size_t size) {
+        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
+    };
+    const auto word = [&](std::size_t length) {
+        std::string text(length, ' ');
+        for (char& c : text) {
+            c = "abcdefgh "[pick(9)];
+        }
+        return text;
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::string> texts(1 + pick(4));
+        for (std::string& text : texts) {
+            text = word(pick(40));
+        }
+        std::vector<BiographyRef> refs(pick(60));
+        for (std::size_t r = 0; r < refs.size(); ++r) {
+            // Half of the names taken from the texts, so that many are found.
+            const std::string& from = texts[pick(texts.size())];
+            const std::size_t at = from.empty() ? 0 : pick(from.size());
+            refs[r] = {pick(2) == 0 ? from.substr(at, 1 + pick(8)) : word(1 + pick(8)),
+                       "u" + std::to_string(r)};
+        }
+        const CBiographyList list = ListOf(refs);
+        const std::vector<std::string_view> views(texts.begin(), texts.end());
+        const ArtistLinker linker(list, views);
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(testing::PrintToString(text));
+            ASSERT_EQ(linker.Link(text), LinkByTheRule(refs, text));
+        }
+    }
+}
+
+TEST(NameFilterTest, PassesEverySubstringOfEveryText)
+{
+    const std::vector<std::string> texts = {"[b]Ann Smith[/b] - piano",
+                                            std::string("\xCE\xF0\0ab", 5), "x", ""};
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    const NameFilter filter(views);
+    for (const std::string& text : texts) {
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            for (std::size_t length = 1; at + length <= text.size(); ++length) {
+                EXPECT_TRUE(filter.MayOccur(std::string_view(text).substr(at, length)))
+                    << testing::PrintToString(text.substr(at, length));
+            }
+        }
+    }
+}
+
+TEST(NameFilterTest, StopsNamesThatCannotOccur)
+{
+    const std::vector<std::string_view> texts = {"Ann Smith - piano", "Bob Brown"};
+    const NameFilter filter(texts);
+    for (const std::string_view name :
+         {"", "Ann Smith - piano, drums", "Ann Smith 2", "Zed Smith", "ann smith", "Q", "Bo b"}) {
+        EXPECT_FALSE(filter.MayOccur(name)) << name;
+    }
 }
 
 struct InsertCase

@@ -328,6 +328,161 @@ INSTANTIATE_TEST_SUITE_P(Refusals, IniRefusedWriteTest,
                                          RefusedCase{"BlankAroundSection", " S", "K", "v"}),
                          CaseName());
 
+// One edit of a store write and the whole file it must give; `after` empty when it must refuse.
+struct EditCase
+{
+    const char* name;
+    std::string_view before;
+    std::string_view key;
+    std::string_view argument; // the new value or the new name; unused by a removal
+    std::optional<std::string_view> after;
+};
+
+class IniRemoveTest : public testing::TestWithParam<EditCase>
+{};
+
+TEST_P(IniRemoveTest, RemovesExactlyTheLine)
+{
+    const EditCase& c = GetParam();
+    const std::optional<std::string> removed = IniRemoveKey(c.before, "S", c.key);
+    EXPECT_EQ(removed, c.after ? std::optional<std::string>(*c.after) : std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Removals, IniRemoveTest,
+    testing::Values(
+        EditCase{"MiddleLineWithItsEnd", "[S]\r\nA=1\r\nK=2\r\nB=3\r\n", "K", "",
+                 "[S]\r\nA=1\r\nB=3\r\n"},
+        EditCase{"CommentsAndBlanksAroundStay", "[S]\r\n; c\r\n\r\n  k = 2 \r\n\r\n; d\r\n", "K",
+                 "", "[S]\r\n; c\r\n\r\n\r\n; d\r\n"},
+        EditCase{"LfLine", "[S]\nK=1\nB=2\n", "K", "", "[S]\nB=2\n"},
+        EditCase{"LoneCrLine", "[S]\rK=1\rB=2\r", "K", "", "[S]\rB=2\r"},
+        EditCase{"LastLineWithoutEnd", "[S]\r\nA=1\r\nK=2", "K", "", "[S]\r\nA=1\r\n"},
+        EditCase{"FirstOfDuplicatesOnly", "[S]\r\nK=1\r\nk=2\r\n", "k", "", "[S]\r\nk=2\r\n"},
+        EditCase{"FirstDuplicateSectionOnly", "[S]\r\nK=1\r\n[s]\r\nK=2\r\n", "K", "",
+                 "[S]\r\n[s]\r\nK=2\r\n"},
+        EditCase{"KeyBeforeSectionsUntouched", "K=0\r\n[S]\r\nK=1\r\n", "K", "", "K=0\r\n[S]\r\n"},
+        EditCase{"LastKeyOfFileBeforeNextSection", "[S]\r\nK=1\r\n[T]\r\nK=2\r\n", "K", "",
+                 "[S]\r\n[T]\r\nK=2\r\n"},
+        EditCase{"MissingKeyRefused", "[S]\r\nA=1\r\n[T]\r\nK=2\r\n", "K", "", std::nullopt},
+        EditCase{"CommentedKeyRefused", "[S]\r\n;K=1\r\n", "K", "", std::nullopt},
+        EditCase{"MissingSectionRefused", "[T]\r\nK=1\r\n", "K", "", std::nullopt}),
+    CaseName());
+
+class IniRenameTest : public testing::TestWithParam<EditCase>
+{};
+
+TEST_P(IniRenameTest, RenamesTheKeyInItsPlace)
+{
+    const EditCase& c = GetParam();
+    const std::optional<std::string> renamed = IniRenameKey(c.before, "S", c.key, c.argument);
+    EXPECT_EQ(renamed, c.after ? std::optional<std::string>(*c.after) : std::nullopt);
+    if (renamed) {
+        EXPECT_EQ(IniFindValue(*renamed, "S", c.argument), IniFindValue(c.before, "S", c.key));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Renames, IniRenameTest,
+    testing::Values(
+        EditCase{"KeepsPlaceBlanksAndValue", "[S]\r\nA=1\r\n \tOld_Name = \"x \" \r\nB=2\r\n",
+                 "old_name", "New", "[S]\r\nA=1\r\n \tNew = \"x \" \r\nB=2\r\n"},
+        EditCase{"CaseOnly", "[S]\r\nann=1\r\n", "ANN", "Ann", "[S]\r\nAnn=1\r\n"},
+        EditCase{"CaseOnlyWithDuplicate", "[S]\r\nann=1\r\nANN=2\r\n", "ann", "Ann",
+                 "[S]\r\nAnn=1\r\nANN=2\r\n"},
+        EditCase{"FirstOfDuplicatesOnly", "[S]\r\nK=1\r\nK=2\r\n", "K", "L",
+                 "[S]\r\nL=1\r\nK=2\r\n"},
+        EditCase{"LastLineWithoutEnd", "[S]\r\nK=1", "K", "L", "[S]\r\nL=1"},
+        EditCase{"LongerName", "[S]\nK=1\nB=2\n", "K", "Much_Longer", "[S]\nMuch_Longer=1\nB=2\n"},
+        EditCase{"NameOfAnotherSectionAllowed", "[S]\r\nK=1\r\n[T]\r\nL=2\r\n", "K", "L",
+                 "[S]\r\nL=1\r\n[T]\r\nL=2\r\n"},
+        EditCase{"TakenNameRefused", "[S]\r\nK=1\r\nl=2\r\n", "K", "L", std::nullopt},
+        EditCase{"TakenNameAboveRefused", "[S]\r\nl=2\r\nK=1\r\n", "K", "L", std::nullopt},
+        EditCase{"MissingKeyRefused", "[S]\r\nA=1\r\n", "K", "L", std::nullopt},
+        EditCase{"UnholdableNameRefused", "[S]\r\nK=1\r\n", "K", "a=b", std::nullopt},
+        EditCase{"NameStartingWithBracketRefused", "[S]\r\nK=1\r\n", "K", "[T]", std::nullopt},
+        EditCase{"EmptyNameRefused", "[S]\r\nK=1\r\n", "K", "", std::nullopt}),
+    CaseName());
+
+class IniReplaceTest : public testing::TestWithParam<EditCase>
+{};
+
+TEST_P(IniReplaceTest, ReplacesOnlyAValueTheSectionHas)
+{
+    const EditCase& c = GetParam();
+    const std::optional<std::string> replaced = IniReplaceValue(c.before, "S", c.key, c.argument);
+    EXPECT_EQ(replaced, c.after ? std::optional<std::string>(*c.after) : std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replacements, IniReplaceTest,
+    testing::Values(
+        EditCase{"WithinItsLine", "[S]\r\nA=1\r\n k = old \r\nB=2", "K", "new",
+                 "[S]\r\nA=1\r\n k = new \r\nB=2"},
+        EditCase{"QuotedWhenNeeded", "[S]\r\nK=1\r\n", "K", " x", "[S]\r\nK=\" x\"\r\n"},
+        EditCase{"FirstOfDuplicatesOnly", "[S]\r\nK=1\r\nK=2\r\n", "K", "3",
+                 "[S]\r\nK=3\r\nK=2\r\n"},
+        EditCase{"SameValueKeepsBytes", "[S]\r\nK='x'\r\n", "K", "x", "[S]\r\nK='x'\r\n"},
+        EditCase{"MissingKeyRefused", "[S]\r\nA=1\r\n", "K", "v", std::nullopt},
+        EditCase{"LineBreakRefused", "[S]\r\nK=1\r\n", "K", "a\r\nb", std::nullopt}),
+    CaseName());
+
+TEST(IniSetValuesTest, ReplacesKnownKeysInPlaceAndAppendsNewOnesInOrder)
+{
+    const std::string_view before =
+        "[S]\r\nA=1\r\n; c\r\nb=2\r\n\r\n[T]\r\nA=9\r\n"; // the new keys go after b, not after ;
+    const std::vector<IniKeyValue> values{
+        {"New_1", "n1"}, {"B", "two"}, {"a", "1"}, {"New_2", " n2"}, {"new_1", "last"}};
+    EXPECT_EQ(IniSetValues(before, "S", values),
+              "[S]\r\nA=1\r\n; c\r\nb=two\r\nNew_1=last\r\nNew_2=\" n2\"\r\n\r\n[T]\r\nA=9\r\n");
+}
+
+TEST(IniSetValuesTest, AddsTheMissingSectionOnce)
+{
+    const std::vector<IniKeyValue> values{{"K", "1"}, {"L", "2"}};
+    EXPECT_EQ(IniSetValues("[T]\r\nK=0", "S", values), "[T]\r\nK=0\r\n[S]\r\nK=1\r\nL=2\r\n");
+}
+
+TEST(IniSetValuesTest, RefusesTheWholeBatchForOnePairItCannotHold)
+{
+    const std::vector<IniKeyValue> values{{"K", "1"}, {"L=", "2"}};
+    EXPECT_EQ(IniSetValues("[S]\r\n", "S", values), std::nullopt);
+    EXPECT_EQ(IniSetValues("[S]\r\nK=1\r\n", "S", {}), "[S]\r\nK=1\r\n");
+}
+
+// The batch against one write after another, on random files: every key reads the same.
+TEST(IniSetValuesTest, ReadsAsOneWriteAfterAnother)
+{
+    constexpr std::string_view kAlphabet = "[]=;\"' \t\r\nAaBb\xC0"sv;
+    const std::vector<std::string_view> names{"a", "A", "b", "Ab", "a b", "\xC0"};
+    const std::vector<std::string_view> values{"", "1", " x", "'q'", "a=b"};
+    std::mt19937 random(20261223);
+    const auto pick = [&random](std::size_t size) {
+        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
+    };
+    for (int round = 0; round < 2000; ++round) {
+        std::string ini = "[a]\r\n";
+        for (std::size_t i = pick(60); i > 0; --i) {
+            ini.push_back(kAlphabet[pick(kAlphabet.size())]);
+        }
+        std::vector<IniKeyValue> batch(pick(6));
+        for (IniKeyValue& change : batch) {
+            change = {names[pick(names.size())], values[pick(values.size())]};
+        }
+        SCOPED_TRACE(testing::PrintToString(ini));
+        std::string oneByOne = ini;
+        for (const IniKeyValue& change : batch) {
+            oneByOne = *IniSetValue(oneByOne, "a", change.key, change.value);
+        }
+        const std::optional<std::string> together = IniSetValues(ini, "a", batch);
+        ASSERT_TRUE(together.has_value());
+        EXPECT_EQ(Strings(IniListKeys(*together, "a")), Strings(IniListKeys(oneByOne, "a")));
+        for (const std::string_view section : names) {
+            EXPECT_EQ(IniReadSection(*together, section), IniReadSection(oneByOne, section));
+        }
+    }
+}
+
 // Files built from the bytes that matter to the format, written to and read back at random.
 TEST(IniPropertyTest, RandomFilesReadBackEveryWriteAndKeepEverythingElse)
 {

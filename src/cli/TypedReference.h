@@ -1,0 +1,22 @@
+#pragma once
+
+#include "settings/ReferenceRules.h"
+
+#include <string>
+#include <string_view>
+
+// A reference as sleevescribe-refs is given it, in UTF-8, tested as the Add dialog tests what it
+// is typed (the dialog's edits hold at most 99 and 255 characters; here longer text is refused).
+struct TypedReference
+{
+    std::string typedName; // UTF-8, trimmed as the name is, for messages
+    ReferenceName name;
+    std::string url;          // Windows-1251, trimmed
+    ReferenceOutcome refusal; // its message is empty when every test passed
+};
+
+TypedReference ReadTypedName(std::string_view nameUtf8);
+TypedReference ReadTypedReference(std::string_view nameUtf8, std::string_view urlUtf8);
+
+// The outcome's message in UTF-8, the name in it as typed.
+std::string MessageText(const ReferenceOutcome& outcome, std::string_view typedName);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Comma- and tab-separated text as RFC 4180 defines it, with the tab as the other separator:
+// records end at CR LF, LF or CR; a field in double quotes holds separators, line breaks and
+// doubled quotes. Hand-written since the format is a page long and the import needs what
+// general parsers do not give: the line each record starts on and the exact place a bad one
+// breaks.
+
+struct DelimitedRecord
+{
+    std::size_t line = 0; // where the record starts, from 1
+    std::vector<std::string> fields;
+};
+
+struct DelimitedError
+{
+    std::size_t line = 0;
+    std::string reason;
+};
+
+struct DelimitedText
+{
+    std::vector<DelimitedRecord> records; // empty lines are no records
+    std::optional<DelimitedError> error;  // the first malformed record; `records` stops there
+};
+
+// A UTF-8 byte-order mark at the start is skipped.
+DelimitedText ReadDelimitedText(std::string_view text, char separator);
+
+// One record with its CR LF, each field quoted when it holds the separator, a quote, a line
+// break, or blanks at an end.
+void AppendDelimitedRecord(std::string& text, std::span<const std::string_view> fields,
+                           char separator);

@@ -1,0 +1,116 @@
+#include "music/CueSheetReader.h"
+
+#include "io/Windows1251.h"
+
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <system_error>
+
+extern "C" {
+#include <libcue.h>
+}
+
+namespace {
+
+// A sheet is a page of text; anything larger is not one, and is not read whole.
+constexpr std::uintmax_t kMaxSheetBytes = 1 << 20;
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// libcue parses with a flex/bison parser that keeps its state in globals.
+std::mutex& ParserMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+struct CdDeleter
+{
+    void operator()(Cd* cd) const { cd_delete(cd); }
+};
+
+std::string Text(const char* value)
+{
+    return value != nullptr ? std::string(value) : std::string();
+}
+
+std::string CdText(Pti field, Cdtext* text)
+{
+    return text != nullptr ? Text(cdtext_get(field, text)) : std::string();
+}
+
+std::string AsUtf8(std::string_view text)
+{
+    if (text.starts_with(kUtf8Bom)) {
+        text.remove_prefix(kUtf8Bom.size());
+    }
+    return IsValidUtf8(text) ? std::string(text) : DecodeWindows1251(text);
+}
+
+} // namespace
+
+CueSheetResult ParseCueSheet(std::string_view text)
+{
+    const std::string utf8 = AsUtf8(text);
+    if (utf8.find('\0') != std::string::npos) {
+        return {std::nullopt, "it is not a CUE sheet (it holds binary data)"};
+    }
+    std::unique_ptr<Cd, CdDeleter> cd;
+    {
+        const std::scoped_lock lock(ParserMutex());
+        cd.reset(cue_parse_string(utf8.c_str()));
+    }
+    if (!cd) {
+        return {std::nullopt, "libcue cannot parse it as a CUE sheet"};
+    }
+    const int count = cd_get_ntrack(cd.get());
+    if (count <= 0) {
+        return {std::nullopt, "the sheet lists no tracks"};
+    }
+    CueSheet sheet;
+    Cdtext* cdText = cd_get_cdtext(cd.get());
+    sheet.title = CdText(PTI_TITLE, cdText);
+    sheet.performer = CdText(PTI_PERFORMER, cdText);
+    sheet.date = Text(rem_get(REM_DATE, cd_get_rem(cd.get())));
+    for (int i = 1; i <= count; ++i) {
+        const Track* track = cd_get_track(cd.get(), i);
+        const std::string name = Text(track_get_filename(track));
+        if (i == 1) {
+            sheet.imageName = name;
+        } else if (name != sheet.imageName) {
+            return {std::nullopt, "the sheet names more than one audio file"};
+        }
+        CueTrack entry;
+        Cdtext* trackText = track_get_cdtext(track);
+        entry.title = CdText(PTI_TITLE, trackText);
+        entry.performer = CdText(PTI_PERFORMER, trackText);
+        if (entry.performer.empty()) {
+            entry.performer = sheet.performer;
+        }
+        const long index1 = track_get_index(track, 1);
+        entry.startFrames = index1 >= 0 ? index1 : track_get_start(track);
+        sheet.tracks.push_back(std::move(entry));
+    }
+    if (sheet.imageName.empty()) {
+        return {std::nullopt, "the sheet names no audio file"};
+    }
+    return {std::move(sheet), {}};
+}
+
+CueSheetResult ReadCueSheet(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) {
+        return {std::nullopt, error.message()};
+    }
+    if (size > kMaxSheetBytes) {
+        return {std::nullopt, "it is too large to be a CUE sheet"};
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+        return {std::nullopt, "it cannot be read"};
+    }
+    return ParseCueSheet(text);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+// Tells, cheaply and never wrongly in the negative, whether a name can occur in any of a few
+// texts: a name longer than every text cannot, nor one whose first or last four bytes (the whole
+// name, when shorter) stand nowhere in them. A Save links some 20 KB of text, in which a list of
+// 100,000 names has a few dozen; the index of names need hold only those that pass.
+class NameFilter
+{
+public:
+    explicit NameFilter(std::span<const std::string_view> texts);
+
+    bool MayOccur(std::string_view name) const;
+
+private:
+    // Enough bits that the windows of a post's lines leave nearly all of them clear.
+    static constexpr unsigned kHashBits = 20;
+    static constexpr std::size_t kGram = 4;
+
+    static std::uint32_t Hash(std::string_view gram);
+    bool Seen(std::string_view gram) const;
+
+    std::vector<std::uint64_t> seen_; // one bit per hash of every window of 1 to 4 bytes
+    std::size_t longest_ = 0;
+};

@@ -11,6 +11,7 @@
 #include "ui/FormCapture.h"
 #include "ui/FormDocument.h"
 #include "ui/FormDrafts.h"
+#include "ui/WindowPlacement.h"
 #include "ui/Windows1251QString.h"
 
 #include <QCheckBox>
@@ -20,10 +21,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& prompts)
+CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& prompts,
+                                 std::filesystem::path programDirectory)
     : prompts_(prompts), biographyList_(biographyList),
       controls_(BuildDialog(*this, LoadDialogTemplate(kTemplateId))),
-      exportHost_(controls_, prompts_),
+      programDirectory_(std::move(programDirectory)), exportHost_(controls_, prompts_),
       biographyPanel_(controls_, biographyList_, programDirectory_, prompts_),
       preview_(*this, controls_, programDirectory_, biographyList_,
                [this] { return exportHost_.ReadExportOptions(); }),
@@ -35,6 +37,7 @@ CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& pro
     drafts_ = new FormDrafts(*this, prompts_, RecoveryDrafts(UserStateFolder()));
     connect(this, &QDialog::finished, drafts_, &FormDrafts::Closing);
     BindMenu();
+    OpenCentredFittingTheScreen(*this);
 }
 
 void CReleaseFormDlg::EnterDocument(const ReleaseDocument& document)
@@ -65,7 +68,9 @@ void CReleaseFormDlg::OnInitDialog()
     }
     radioPairs_ = fresh;
     UpdateRadioPairs();
-    programDirectory_ = GetProgramDirectory();
+    if (programDirectory_.empty()) {
+        programDirectory_ = GetProgramDirectory();
+    }
     biographyPanel_.Reload();
     if (controls_.firstTabStop != nullptr) {
         controls_.firstTabStop->setFocus(Qt::OtherFocusReason);

@@ -1,5 +1,6 @@
 #include "cli/RenderCommand.h"
 
+#include "format/PrintableText.h"
 #include "format/ReleaseFile.h"
 #include "io/FileCommit.h"
 #include "io/Windows1251.h"
@@ -54,7 +55,7 @@ ReadResult ReadReleaseFile(const std::filesystem::path& path, std::istream& in)
     if (path == "-") {
         return ReadAll(in, "standard input");
     }
-    const std::string name = path.string();
+    const std::string name = PrintableText(path.string());
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
         return {{}, "can't read " + name + ": it is a folder"};
@@ -106,8 +107,8 @@ int WritePost(const RenderRequest& request, std::string_view post, std::ostream&
 {
     if (request.outputFile) {
         if (const auto reason = CommitFile(*request.outputFile, post)) {
-            Report(err,
-                   "The File " + request.outputFile->string() + " can't be written: " + *reason);
+            Report(err, "The File " + PrintableText(request.outputFile->string()) +
+                            " can't be written: " + *reason);
             return kExitFailure;
         }
         return kExitSuccess;
@@ -132,7 +133,7 @@ int RunRender(const RenderRequest& request, std::istream& in, std::ostream& out,
     }
     const ReleaseFileResult parsed = ParseReleaseFile(file.bytes);
     if (!parsed.release) {
-        Report(err, request.releaseFile.string() + ": " + parsed.error);
+        Report(err, PrintableText(request.releaseFile.string()) + ": " + parsed.error);
         return kExitUsage;
     }
     const ReleaseFile& release = *parsed.release;

@@ -7,9 +7,13 @@
 #include "settings/BiographyList.h"
 #include "settings/SettingsFile.h"
 
+#include <new>
 #include <utility>
 
 namespace {
+
+constexpr std::string_view kOutOfMemoryMessage =
+    "Not enough memory to make the post; nothing was written";
 
 // Keeps the message instead of showing it, so that composing a post asks nothing of the user.
 class HeldMessage final : public UserMessages
@@ -55,9 +59,12 @@ ComposedPost ComposePost(Site site, const ReleaseRecord& record,
     return {std::move(written.bytes), std::nullopt, std::move(written.lineBreaks)};
 }
 
-void RunExport(Site site, const ReleaseRecord& record,
-               const std::filesystem::path& programDirectory, const CBiographyList& biographyList,
-               ExportHost& host)
+namespace {
+
+// RunExport without its guard against running out of memory.
+void SaveExport(Site site, const ReleaseRecord& record,
+                const std::filesystem::path& programDirectory, const CBiographyList& biographyList,
+                ExportHost& host)
 {
     const std::optional<std::filesystem::path> path = host.AskSavePath();
     if (!path) {
@@ -74,5 +81,18 @@ void RunExport(Site site, const ReleaseRecord& record,
     }
     if (const auto reason = CommitFile(*path, composed.bytes)) {
         host.ShowMessage(CantBeWrittenMessage(*path, *reason));
+    }
+}
+
+} // namespace
+
+void RunExport(Site site, const ReleaseRecord& record,
+               const std::filesystem::path& programDirectory, const CBiographyList& biographyList,
+               ExportHost& host)
+{
+    try {
+        SaveExport(site, record, programDirectory, biographyList, host);
+    } catch (const std::bad_alloc&) {
+        host.ShowMessage(kOutOfMemoryMessage);
     }
 }

@@ -9,6 +9,7 @@
 #include "ui/FormControlTexts.h"
 
 #include <algorithm>
+#include <new>
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
@@ -26,6 +27,8 @@ namespace {
 
 // Free space between the password edit and the link text's label, level with "Save (Lantern
 // Square))", so that no control of the template moves. Dialog units of the form's font.
+constexpr std::string_view kOutOfMemory = "Not enough memory to show the post";
+
 constexpr int kButtonX = 174;
 constexpr int kButtonY = 303;
 constexpr int kButtonWidth = 52;
@@ -166,11 +169,18 @@ void FormPreview::Refresh()
 {
     pauseTimer_->stop();
     soonTimer_->stop();
-    const std::unique_ptr<ReleaseRecord> scratch = CaptureScratchRecord(controls_);
-    for (const SiteTraits& site : kSites) {
-        window_->ShowPost(site.site, ComposePost(site.site, *scratch, programDirectory_,
-                                                 biographyList_, readOptions_));
+    try {
+        const std::unique_ptr<ReleaseRecord> scratch = CaptureScratchRecord(controls_);
+        for (const SiteTraits& site : kSites) {
+            window_->ShowPost(site.site, ComposePost(site.site, *scratch, programDirectory_,
+                                                     biographyList_, readOptions_));
+        }
+        window_->ShowWarnings(ComputeWarnings(FormControlTexts(controls_), readOptions_(),
+                                              ReadSettingsState(programDirectory_)));
+    } catch (const std::bad_alloc&) {
+        const ComposedPost failed{{}, ExportFailure{std::string(kOutOfMemory), std::nullopt}, {}};
+        for (const SiteTraits& site : kSites) {
+            window_->ShowPost(site.site, failed);
+        }
     }
-    window_->ShowWarnings(ComputeWarnings(FormControlTexts(controls_), readOptions_(),
-                                          ReadSettingsState(programDirectory_)));
 }

@@ -6,6 +6,7 @@
 #include "io/Windows1251.h"
 #include "post/ExportCommand.h"
 #include "settings/BiographyList.h"
+#include "settings/BiographyLoaders.h"
 #include "settings/SettingsFile.h"
 
 #include <array>

@@ -156,7 +156,7 @@ std::filesystem::path GetProgramDirectory()
 bool LocateSettingsFile(CSettingsFile& settings, const std::filesystem::path& programDirectory,
                         UserMessages& messages)
 {
-    if (!settings.SetPath(programDirectory / "Sleevescribe.ini")) {
+    if (!settings.SetPath(programDirectory / kSettingsFileName)) {
         messages.ShowMessage("The File Sleevescribe.ini not found!");
         return false;
     }

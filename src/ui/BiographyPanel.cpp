@@ -1,6 +1,7 @@
 #include "ui/BiographyPanel.h"
 
 #include "release/ControlIds.h"
+#include "settings/BiographyLoaders.h"
 #include "ui/AddBiographyDlg.h"
 
 #include <QClipboard>

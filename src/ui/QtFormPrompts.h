@@ -11,6 +11,10 @@ class QtFormPrompts final : public FormPrompts
 {
 public:
     std::optional<std::filesystem::path> AskSavePath() override;
+    std::optional<std::filesystem::path> AskMusicFolder() override;
+    std::vector<std::filesystem::path> AskMusicFiles() override;
+    bool AskReplacePlayList() override;
+    void ShowImportWarnings(std::span<const std::string> warnings) override;
     void ShowMessage(std::string_view text) override;
 };
 

@@ -7,6 +7,7 @@
 #include "settings/SettingsFile.h"
 #include "ui/FocusLossWatch.h"
 #include "ui/FormCapture.h"
+#include "ui/WindowPlacement.h"
 #include "ui/Windows1251QString.h"
 
 #include <QCheckBox>
@@ -16,17 +17,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& prompts)
+CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& prompts,
+                                 std::filesystem::path programDirectory)
     : prompts_(prompts), biographyList_(biographyList),
       controls_(BuildDialog(*this, LoadDialogTemplate(kTemplateId))),
-      exportHost_(controls_, prompts_),
+      programDirectory_(std::move(programDirectory)), exportHost_(controls_, prompts_),
       biographyPanel_(controls_, biographyList_, programDirectory_, prompts_),
       preview_(*this, controls_, programDirectory_, biographyList_,
-               [this] { return exportHost_.ReadExportOptions(); })
+               [this] { return exportHost_.ReadExportOptions(); }),
+      musicImport_(*this, controls_, record_, programDirectory_, prompts_)
 {
     BindFieldCapture();
     BindCommands();
     OnInitDialog();
+    OpenCentredFittingTheScreen(*this);
 }
 
 void CReleaseFormDlg::OnInitDialog()
@@ -51,7 +55,9 @@ void CReleaseFormDlg::OnInitDialog()
     }
     radioPairs_ = fresh;
     UpdateRadioPairs();
-    programDirectory_ = GetProgramDirectory();
+    if (programDirectory_.empty()) {
+        programDirectory_ = GetProgramDirectory();
+    }
     biographyPanel_.Reload();
     if (controls_.firstTabStop != nullptr) {
         controls_.firstTabStop->setFocus(Qt::OtherFocusReason);
@@ -107,6 +113,9 @@ void CReleaseFormDlg::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
     menu.addAction(&preview_.action());
+    menu.addSeparator();
+    menu.addAction(&musicImport_.folderAction());
+    menu.addAction(&musicImport_.filesAction());
     if (aboutAction_ != nullptr) {
         menu.addSeparator();
         menu.addAction(aboutAction_);

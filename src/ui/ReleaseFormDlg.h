@@ -6,6 +6,7 @@
 #include "release/ReleaseRecord.h"
 #include "ui/BiographyPanel.h"
 #include "ui/FormExportHost.h"
+#include "ui/FormMusicImport.h"
 #include "ui/FormPrompts.h"
 
 #include <filesystem>
@@ -28,13 +29,17 @@ public:
     static constexpr int kSaveCorvidHallButton = 4;
 
     // Runs the start sequence: the message of a missing settings file shows before the form does.
-    CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& prompts);
+    // The settings file is read from `programDirectory` (with its trailing separator), or from
+    // the working folder when that is empty.
+    CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& prompts,
+                    std::filesystem::path programDirectory = {});
 
     const ReleaseRecord& record() const { return record_; }
     const std::filesystem::path& programDirectory() const { return programDirectory_; }
     const DialogControls& controls() const { return controls_; }
     BiographyPanel& biographyPanel() { return biographyPanel_; }
     FormPreview& preview() { return preview_; }
+    FormMusicImport& musicImport() { return musicImport_; }
 
 Q_SIGNALS:
     // The About command of the form's context menu; the application opens the About box.
@@ -70,4 +75,5 @@ private:
     BiographyPanel biographyPanel_;
     QAction* aboutAction_ = nullptr;
     FormPreview preview_;
+    FormMusicImport musicImport_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/TempFolder.h"
 #include "ui/FormPrompts.h"
 
 #include <filesystem>
@@ -9,7 +10,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -19,13 +19,25 @@ class RecordingPrompts final : public FormPrompts
 {
 public:
     std::optional<std::filesystem::path> AskSavePath() override;
+    std::optional<std::filesystem::path> AskMusicFolder() override;
+    std::vector<std::filesystem::path> AskMusicFiles() override;
+    bool AskReplacePlayList() override;
+    void ShowImportWarnings(std::span<const std::string> warnings) override;
     void ShowMessage(std::string_view text) override;
 
     // What the next save-file question returns; nothing means the user cancelled.
     std::optional<std::filesystem::path> savePath;
 
     int saveQuestions = 0;
-    std::vector<std::string> messages; // Windows-1251, in the order shown
+
+    // What the import's questions return, and how often each was asked.
+    std::optional<std::filesystem::path> musicFolder;
+    std::vector<std::filesystem::path> musicFiles;
+    bool replacePlayList = false;
+    int musicQuestions = 0;
+    int replaceQuestions = 0;
+    std::vector<std::vector<std::string>> importWarnings; // UTF-8, one list per message
+    std::vector<std::string> messages;                    // Windows-1251, in the order shown
     // Whether some window of the program was visible as each message was shown.
     std::vector<bool> windowVisibleAtMessage;
     // The widget that had the keyboard focus as each message was shown.
@@ -48,7 +60,7 @@ public:
 
 private:
     QString previous_;
-    QTemporaryDir folder_;
+    TempFolder folder_;
 };
 
 // Reads the entries of the next popup menu from inside its modal loop, then chooses the one

@@ -744,8 +744,11 @@ void ReleaseFormTest::contextMenuHoldsTheAboutCommand()
                                  started.form->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(started.form.get(), &rightClick);
 
-    QCOMPARE(reader.entries, QStringList({QStringLiteral("&Preview"), QString(),
-                                          QStringLiteral("&About Sleevescribe...")}));
+    QCOMPARE(reader.entries,
+             QStringList({QStringLiteral("&Preview"), QString(),
+                          QStringLiteral("Import from Music Files..."),
+                          QStringLiteral("Import from a CUE Sheet or Music Files..."), QString(),
+                          QStringLiteral("&About Sleevescribe...")}));
     QCOMPARE(about.count(), 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "io/FileCommit.h"
 #include "io/Windows1251.h"
+#include "io/WriteFailureMessage.h"
 #include "post/TemplateSet.h"
 #include "release/ReleaseValidation.h"
 #include "settings/BiographyList.h"
@@ -23,13 +24,6 @@ public:
 
     std::string message;
 };
-
-std::string CantBeWrittenMessage(const std::filesystem::path& path, std::string_view reason)
-{
-    // The path comes from the file system as UTF-8; messages are Windows-1251 like every text.
-    return "The File " + EncodeWindows1251(path.string()).bytes +
-           " can't be written: " + std::string(reason);
-}
 
 } // namespace
 
@@ -62,13 +56,13 @@ ComposedPost ComposePost(Site site, const ReleaseRecord& record,
 namespace {
 
 // RunExport without its guard against running out of memory.
-void SaveExport(Site site, const ReleaseRecord& record,
+bool SaveExport(Site site, const ReleaseRecord& record,
                 const std::filesystem::path& programDirectory, const CBiographyList& biographyList,
                 ExportHost& host)
 {
     const std::optional<std::filesystem::path> path = host.AskSavePath();
     if (!path) {
-        return;
+        return false;
     }
     const ComposedPost composed = ComposePost(site, record, programDirectory, biographyList,
                                               [&host] { return host.ReadExportOptions(); });
@@ -77,22 +71,25 @@ void SaveExport(Site site, const ReleaseRecord& record,
         if (composed.failure->focus) {
             host.MoveFocus(*composed.failure->focus);
         }
-        return;
+        return false;
     }
     if (const auto reason = CommitFile(*path, composed.bytes)) {
         host.ShowMessage(CantBeWrittenMessage(*path, *reason));
+        return false;
     }
+    return true;
 }
 
 } // namespace
 
-void RunExport(Site site, const ReleaseRecord& record,
+bool RunExport(Site site, const ReleaseRecord& record,
                const std::filesystem::path& programDirectory, const CBiographyList& biographyList,
                ExportHost& host)
 {
     try {
-        SaveExport(site, record, programDirectory, biographyList, host);
+        return SaveExport(site, record, programDirectory, biographyList, host);
     } catch (const std::bad_alloc&) {
         host.ShowMessage(kOutOfMemoryMessage);
+        return false;
     }
 }

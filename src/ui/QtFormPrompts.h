@@ -12,6 +12,8 @@ class QtFormPrompts final : public FormPrompts
 public:
     std::optional<std::filesystem::path> AskSavePath() override;
     void ShowMessage(std::string_view text) override;
+    bool AskYesNo(const QString& question) override;
+    void ShowText(const QString& text) override;
 };
 
 // The save-file dialog of a Save, set up and not yet run: save mode, one filter for text files,

@@ -2,6 +2,7 @@
 
 #include "release/ReleaseFields.h"
 #include "ui/ReleaseFormDlg.h"
+#include "ui/Windows1251QString.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +25,30 @@ std::optional<std::filesystem::path> RecordingPrompts::AskSavePath()
     return savePath;
 }
 
+bool RecordingPrompts::AskYesNo(const QString& question)
+{
+    questions.push_back(question);
+    if (answers.empty()) {
+        return false;
+    }
+    const bool answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+}
+
+void RecordingPrompts::ShowText(const QString& text)
+{
+    texts.push_back(text);
+    RecordMessage(ToWindows1251(text));
+}
+
 void RecordingPrompts::ShowMessage(std::string_view text)
+{
+    texts.push_back(Windows1251ToQString(text));
+    RecordMessage(text);
+}
+
+void RecordingPrompts::RecordMessage(std::string_view text)
 {
     messages.emplace_back(text);
     bool visible = false;

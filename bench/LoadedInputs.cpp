@@ -3,6 +3,7 @@
 #include "BenchFiles.h"
 #include "BenchInputs.h"
 #include "BenchSetup.h"
+#include "settings/BiographyLoaders.h"
 
 std::optional<ReleaseFile> LoadBenchRelease(std::string& error)
 {

@@ -3,6 +3,7 @@
 #include "format/ReleaseFile.h"
 #include "io/UserMessages.h"
 #include "settings/BiographyList.h"
+#include "settings/BiographyLoaders.h"
 
 #include <cstddef>
 #include <optional>

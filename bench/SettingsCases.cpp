@@ -4,7 +4,9 @@
 #include "LoadedInputs.h"
 #include "post/BraceEmphasis.h"
 #include "settings/ArtistLinker.h"
+#include "settings/ArtistLinks.h"
 #include "settings/BiographyList.h"
+#include "settings/BiographyLoaders.h"
 #include "settings/SettingsFile.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "post/Site.h"
+#include "settings/SettingsFile.h"
 
 #include <filesystem>
 #include <optional>
@@ -23,8 +24,6 @@ struct ParsedCommandLine
     bool help = false;
     std::string error; // a usage error, when neither `request` nor `help` is set
 };
-
-inline constexpr std::string_view kSettingsFileName = "Sleevescribe.ini";
 
 // `arguments` leaves out the program's name.
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments);

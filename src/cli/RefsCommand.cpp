@@ -70,8 +70,8 @@ public:
 
     int Run()
     {
-        const std::filesystem::path path = request_.settingsFile.value_or(
-            GetProgramDirectory() / std::string_view("Sleevescribe.ini"));
+        const std::filesystem::path path =
+            request_.settingsFile.value_or(GetProgramDirectory() / kSettingsFileName);
         if (!settings_.SetPath(path)) {
             Report(err_, "The File Sleevescribe.ini not found!");
             return kExitFailure;

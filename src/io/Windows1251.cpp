@@ -1,5 +1,7 @@
 #include "io/Windows1251.h"
 
+#include "io/Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -54,53 +56,6 @@ void AppendUtf8(std::string& out, char32_t codePoint)
     }
 }
 
-struct DecodedCodePoint
-{
-    char32_t value;
-    std::size_t length; // 0 when the bytes at this position are not valid UTF-8
-};
-
-DecodedCodePoint DecodeUtf8At(std::string_view text, std::size_t at)
-{
-    const auto lead = static_cast<std::uint8_t>(text[at]);
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t minimum = 0;
-    if (lead < 0x80) {
-        return {lead, 1};
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        value = lead & 0x1Fu;
-        minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        value = lead & 0x0Fu;
-        minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        value = lead & 0x07u;
-        minimum = 0x10000;
-    } else {
-        return {0, 0};
-    }
-    if (at + length > text.size()) {
-        return {0, 0};
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<std::uint8_t>(text[at + i]);
-        if ((next & 0xC0) != 0x80) {
-            return {0, 0};
-        }
-        value = (value << 6) | (next & 0x3Fu);
-    }
-    const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
-    if (value < minimum || value > 0x10FFFF || surrogate) {
-        return {0, 0};
-    }
-    return {value, length};
-}
-
 } // namespace
 
 Windows1251Text EncodeWindows1251(std::string_view utf8)
@@ -109,9 +64,8 @@ Windows1251Text EncodeWindows1251(std::string_view utf8)
     result.bytes.reserve(utf8.size());
     std::size_t at = 0;
     while (at < utf8.size()) {
-        const DecodedCodePoint decoded = DecodeUtf8At(utf8, at);
-        const std::optional<char> byte =
-            decoded.length == 0 ? std::nullopt : ByteFor(decoded.value);
+        const Utf8Character decoded = DecodeUtf8(utf8.substr(at));
+        const std::optional<char> byte = decoded.length == 0 ? std::nullopt : ByteFor(decoded.code);
         if (byte) {
             result.bytes += *byte;
         } else {
@@ -143,7 +97,7 @@ bool IsValidUtf8(std::string_view text)
 {
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t length = DecodeUtf8At(text, at).length;
+        const std::size_t length = DecodeUtf8(text.substr(at)).length;
         if (length == 0) {
             return false;
         }

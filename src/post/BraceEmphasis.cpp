@@ -1,39 +1,34 @@
 #include "post/BraceEmphasis.h"
 
-#include <string_view>
-#include <utility>
-#include <vector>
-
 namespace {
 
 constexpr std::string_view kBoldOpen = "[b]";
 constexpr std::string_view kBoldClose = "[/b]";
 
-// The positions of each '{' and its '}', in line order.
-std::vector<std::pair<std::size_t, std::size_t>> FindBracePairs(std::string_view line)
+} // namespace
+
+BracePairs FindBracePairs(std::string_view line)
 {
-    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    BracePairs found;
     std::size_t from = 0;
     for (;;) {
         const std::size_t open = line.find('{', from);
         if (open == std::string_view::npos) {
-            break;
+            return found;
         }
         const std::size_t close = line.find('}', open + 1);
         if (close == std::string_view::npos) {
-            break;
+            found.unclosed = open;
+            return found;
         }
-        pairs.emplace_back(open, close);
+        found.pairs.emplace_back(open, close);
         from = close + 1;
     }
-    return pairs;
 }
-
-} // namespace
 
 void EmphasizeBraces(std::string& line)
 {
-    const auto pairs = FindBracePairs(line);
+    const auto pairs = FindBracePairs(line).pairs;
     if (pairs.empty()) {
         return;
     }

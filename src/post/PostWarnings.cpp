@@ -1,6 +1,7 @@
 #include "post/PostWarnings.h"
 
 #include "io/Windows1251.h"
+#include "post/BraceEmphasis.h"
 #include "release/ReleaseFields.h"
 #include "release/ReleaseRecord.h"
 #include "settings/SettingsFile.h"
@@ -66,7 +67,7 @@ class WarningList
 public:
     void Add(WarningCause cause, std::optional<ControlId> field, int line, std::string_view what)
     {
-        std::string text = field ? std::string(FieldLabel(*field)) : "Sleevescribe.ini";
+        std::string text(field ? FieldLabel(*field) : kSettingsFileName);
         if (line > 0) {
             text += ", line " + std::to_string(line);
         }
@@ -97,23 +98,6 @@ bool IsHttpUrl(std::string_view url)
                });
     };
     return startsWith("http://") || startsWith("https://");
-}
-
-// Pairs braces the way brace emphasis does: the first '{' with no '}' after it ends the pairing.
-bool HasUnclosedBrace(std::string_view line)
-{
-    std::size_t at = 0;
-    for (;;) {
-        const std::size_t open = line.find('{', at);
-        if (open == std::string_view::npos) {
-            return false;
-        }
-        const std::size_t close = line.find('}', open + 1);
-        if (close == std::string_view::npos) {
-            return true;
-        }
-        at = close + 1;
-    }
 }
 
 bool IsBlank(std::string_view text)
@@ -159,7 +143,7 @@ void CheckCapturedLine(const MultiLineField& field, const DisplayedLines& utf8, 
     if (whole.size() > kept.size() && !IsBlank(std::string_view(whole).substr(kept.size()))) {
         list.Add(WarningCause::LineCut, box, line, kCutText);
     }
-    if (EmphasisApplies(field, options) && HasUnclosedBrace(slot.Text())) {
+    if (EmphasisApplies(field, options) && FindBracePairs(slot.Text()).unclosed) {
         list.Add(WarningCause::UnclosedBrace, box, line,
                  "a '{' with no '}' after it is written as typed, not as bold");
     }

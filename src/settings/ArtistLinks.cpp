@@ -1,5 +1,6 @@
+#include "settings/ArtistLinks.h"
+
 #include "settings/ArtistLinker.h"
-#include "settings/BiographyList.h"
 
 #include <algorithm>
 

@@ -1,12 +1,8 @@
-#include "settings/BiographyList.h"
+#include "settings/BiographyLoaders.h"
+
+#include "settings/ReferenceRules.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr std::string_view kPersonnel = "Personnel";
-
-} // namespace
 
 void BiographyListView::AddItems(const CBiographyList& list)
 {
@@ -26,10 +22,10 @@ bool LoadBiographyRefs(CSettingsFile& settings, CBiographyList& list)
         return false;
     }
     list.Reset();
-    for (IniEntry& entry : settings.ReadSection(kPersonnel, BiographyRef::kMaxUrl)) {
+    for (IniEntry& entry : settings.ReadSection(kPersonnelSection, BiographyRef::kMaxUrl)) {
         list.Append(BiographyRef{std::move(entry.key), std::move(entry.value)});
     }
-    settings.SetSection(std::string(kPersonnel));
+    settings.SetSection(std::string(kPersonnelSection));
     return true;
 }
 
@@ -42,7 +38,7 @@ bool ReloadBiographyList(CBiographyList& list, const std::filesystem::path& prog
         return false;
     }
     list.Reset();
-    for (IniEntry& entry : settings.ReadSection(kPersonnel, BiographyRef::kMaxUrl)) {
+    for (IniEntry& entry : settings.ReadSection(kPersonnelSection, BiographyRef::kMaxUrl)) {
         UnderscoresToSpaces(entry.key);
         list.Append(BiographyRef{std::move(entry.key), std::move(entry.value)});
     }

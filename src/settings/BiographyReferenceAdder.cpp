@@ -1,5 +1,6 @@
 #include "settings/BiographyReferenceAdder.h"
 
+#include "settings/BiographyLoaders.h"
 #include "settings/IniStore.h"
 #include "settings/ReferenceEdits.h"
 

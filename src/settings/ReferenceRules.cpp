@@ -1,7 +1,7 @@
 #include "settings/ReferenceRules.h"
 
 #include "release/FieldCapture.h"
-#include "settings/BiographyList.h"
+#include "settings/BiographyLoaders.h"
 #include "settings/IniStore.h"
 
 #include <algorithm>

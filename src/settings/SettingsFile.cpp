@@ -1,67 +1,24 @@
 #include "settings/SettingsFile.h"
 
-#include "io/FileCommit.h"
-#include "io/Windows1251.h"
 #include "settings/IniStore.h"
+#include "settings/SettingsFileBytes.h"
+#include "settings/SettingsFileEdit.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <memory>
 #include <optional>
-#include <system_error>
 
 namespace {
 
-constexpr std::size_t kReadChunk = std::size_t{64} * 1024;
-
-struct FileCloser
-{
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// The system's words, which follow the locale, in the core's code page.
-std::string ErrnoText(int error)
-{
-    return EncodeWindows1251(std::generic_category().message(error)).bytes;
-}
-
-// The whole file, or nothing with the reason in `failure`.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::string& failure)
-{
-    errno = 0;
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        failure = ErrnoText(errno);
-        return std::nullopt;
-    }
-    std::error_code sizeError;
-    const std::uintmax_t sizeHint = std::filesystem::file_size(path, sizeError);
-    std::string bytes(sizeError ? 0 : static_cast<std::size_t>(sizeHint) + 1, '\0');
-    std::size_t used = 0;
-    for (;;) {
-        if (used == bytes.size()) {
-            bytes.resize(std::max(bytes.size() * 2, kReadChunk));
-        }
-        const std::size_t read =
-            std::fread(bytes.data() + used, 1, bytes.size() - used, file.get());
-        used += read;
-        if (read == 0) {
-            break;
-        }
-    }
-    if (std::ferror(file.get()) != 0) {
-        failure = ErrnoText(errno);
-        return std::nullopt;
-    }
-    bytes.resize(used);
-    return bytes;
-}
-
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path)
+// The file's INI text, which follows a byte order mark if there is one; nothing when the file
+// cannot be read.
+std::optional<std::string> ReadSettingsText(const std::filesystem::path& path)
 {
     std::string failure;
-    return ReadFileBytes(path, failure);
+    std::optional<std::string> bytes = ReadSettingsBytes(path, failure);
+    if (bytes) {
+        bytes->erase(0, ByteOrderMark(*bytes).size());
+    }
+    return bytes;
 }
 
 // Why the store could not hold the write as given; empty when it can.
@@ -103,7 +60,7 @@ void CSettingsFile::SetSection(std::string newSection)
 
 std::string CSettingsFile::ReadKey(std::string_view key) const
 {
-    const std::optional<std::string> bytes = ReadFileBytes(path);
+    const std::optional<std::string> bytes = ReadSettingsText(path);
     if (!bytes) {
         return {};
     }
@@ -113,7 +70,7 @@ std::string CSettingsFile::ReadKey(std::string_view key) const
 std::vector<std::string> CSettingsFile::ReadKeys(std::span<const std::string_view> keys) const
 {
     std::vector<std::string> values(keys.size());
-    const std::optional<std::string> bytes = ReadFileBytes(path);
+    const std::optional<std::string> bytes = ReadSettingsText(path);
     if (!bytes) {
         return values;
     }
@@ -149,30 +106,15 @@ bool CSettingsFile::WriteKey(std::string_view key, std::string_view value)
 
 bool CSettingsFile::Edit(const std::function<bool(std::string& bytes, std::string& error)>& edit)
 {
-    writeError_.clear();
-    const std::optional<std::string> bytes = ReadFileBytes(path, writeError_);
-    if (!bytes) {
-        return false;
-    }
-    std::string edited = *bytes;
-    if (!edit(edited, writeError_)) {
-        return false;
-    }
-    writeError_.clear();
-    if (edited == *bytes) {
-        return true;
-    }
-    if (const std::optional<std::string> reason = CommitFile(path, edited)) {
-        writeError_ = *reason;
-        return false;
-    }
-    return true;
+    std::optional<std::string> failure = EditSettingsFile(path, edit);
+    writeError_ = failure ? std::move(*failure) : std::string();
+    return !failure;
 }
 
 std::vector<std::string> CSettingsFile::ListKeys(std::string_view listed) const
 {
     std::vector<std::string> keys;
-    if (const std::optional<std::string> bytes = ReadFileBytes(path)) {
+    if (const std::optional<std::string> bytes = ReadSettingsText(path)) {
         for (const std::string_view key : IniListKeys(*bytes, listed)) {
             keys.emplace_back(key);
         }
@@ -184,7 +126,7 @@ std::vector<IniEntry> CSettingsFile::ReadSection(std::string_view listed,
                                                  std::size_t maxValue) const
 {
     std::vector<IniEntry> entries;
-    if (const std::optional<std::string> bytes = ReadFileBytes(path)) {
+    if (const std::optional<std::string> bytes = ReadSettingsText(path)) {
         const std::vector<IniKeyValue> lines = IniReadSection(*bytes, listed);
         entries.reserve(lines.size());
         for (const IniKeyValue& line : lines) {
@@ -196,7 +138,7 @@ std::vector<IniEntry> CSettingsFile::ReadSection(std::string_view listed,
 
 bool CSettingsFile::HasSection(std::string_view named) const
 {
-    const std::optional<std::string> bytes = ReadFileBytes(path);
+    const std::optional<std::string> bytes = ReadSettingsText(path);
     return bytes && IniHasSection(*bytes, named);
 }
 
@@ -214,8 +156,12 @@ std::filesystem::path GetProgramDirectory()
 bool LocateSettingsFile(CSettingsFile& settings, const std::filesystem::path& programDirectory,
                         UserMessages& messages)
 {
-    if (!settings.SetPath(programDirectory / "Sleevescribe.ini")) {
+    if (!settings.SetPath(programDirectory / kSettingsFileName)) {
         messages.ShowMessage("The File Sleevescribe.ini not found!");
+        return false;
+    }
+    if (const std::optional<std::string> refusal = SettingsFileRefusal(settings.path)) {
+        messages.ShowMessage("The File Sleevescribe.ini can't be read: " + *refusal);
         return false;
     }
     return true;

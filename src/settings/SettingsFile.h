@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+// The name of the settings file, which every program looks for in its program directory.
+inline constexpr std::string_view kSettingsFileName = "Sleevescribe.ini";
+
 // One key line of a section as a single read of the file finds it.
 struct IniEntry
 {

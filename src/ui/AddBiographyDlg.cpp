@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogTemplate.h"
 #include "dialogs/ProgramResources.h"
+#include "ui/WindowPlacement.h"
 #include "ui/Windows1251QString.h"
 
 #include <QLineEdit>
@@ -37,6 +38,7 @@ CAddBiographyDlg::CAddBiographyDlg(std::filesystem::path programDirectory, FormP
             &CAddBiographyDlg::OnOK);
     connect(&controls_.Get<QPushButton>(kExitButton), &QPushButton::clicked, this,
             &QDialog::reject);
+    OpenCentred(*this);
 }
 
 int CAddBiographyDlg::DoModal()

@@ -2,6 +2,7 @@
 
 #include "dialogs/ProgramResources.h"
 #include "release/ControlIds.h"
+#include "settings/BiographyLoaders.h"
 #include "settings/BiographyReferenceAdder.h"
 #include "ui/AddBiographyDlg.h"
 #include "ui/Windows1251QString.h"

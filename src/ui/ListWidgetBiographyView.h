@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/BiographyList.h"
+#include "settings/BiographyLoaders.h"
 
 #include <QCollator>
 #include <QCollatorSortKey>

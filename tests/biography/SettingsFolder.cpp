@@ -1,28 +1,16 @@
 #include "SettingsFolder.h"
 
-#include <cstdlib>
+#include "settings/SettingsFile.h"
+
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
-SettingsFolder::SettingsFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "sleevescribe-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary directory");
-    }
-    directory_ = std::filesystem::path(pattern) / "";
-}
-
-SettingsFolder::~SettingsFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
-}
+SettingsFolder::SettingsFolder() : directory_(folder_.Path() / "") {}
 
 std::filesystem::path SettingsFolder::settingsPath() const
 {
-    return directory_ / "Sleevescribe.ini";
+    return directory_ / kSettingsFileName;
 }
 
 void SettingsFolder::WriteSettings(std::string_view bytes) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/RecordedMessages.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <string>
@@ -12,9 +13,6 @@ class SettingsFolder
 {
 public:
     SettingsFolder();
-    ~SettingsFolder();
-    SettingsFolder(const SettingsFolder&) = delete;
-    SettingsFolder& operator=(const SettingsFolder&) = delete;
 
     // Ends in a separator, as the program directory does.
     const std::filesystem::path& directory() const { return directory_; }
@@ -27,5 +25,6 @@ public:
     void RemoveSettings() const;
 
 private:
+    TempFolder folder_;
     std::filesystem::path directory_;
 };

@@ -4,7 +4,8 @@
 #include <cstdlib>
 #include <dlfcn.h>
 
-extern "C" int rename(const char* from, const char* to)
+// The commit renames with renameat, relative to the folder it holds open.
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to)
 {
     if (const char* log = std::getenv("SLEEVESCRIBE_RENAME_LOG")) {
         if (std::FILE* file = std::fopen(log, "a")) {
@@ -12,7 +13,7 @@ extern "C" int rename(const char* from, const char* to)
             std::fclose(file);
         }
     }
-    using Rename = int (*)(const char*, const char*);
-    static const auto next = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
-    return next(from, to);
+    using Rename = int (*)(int, const char*, int, const char*);
+    static const auto next = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "renameat"));
+    return next(fromFolder, from, toFolder, to);
 }

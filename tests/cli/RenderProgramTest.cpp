@@ -1,11 +1,11 @@
 #include "support/CaseName.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
@@ -85,12 +85,9 @@ std::string Golden(const std::string& name)
 class RenderProgram : public testing::Test
 {
 protected:
-    fs::path Temp(const std::string& name = {}) const
-    {
-        return fs::path(temp_.path().toStdString()) / name;
-    }
+    fs::path Temp(const std::string& name = {}) const { return temp_.Path() / name; }
 
-    QTemporaryDir temp_;
+    TempFolder temp_;
 };
 
 struct SiteCase

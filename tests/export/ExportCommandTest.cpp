@@ -1,6 +1,7 @@
 #include "post/ExportCommand.h"
 
 #include "settings/BiographyList.h"
+#include "settings/BiographyLoaders.h"
 #include "support/PostTestSupport.h"
 #include "support/RecordedMessages.h"
 #include "support/TempFolder.h"

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <grp.h>
+#include <map>
 #include <pwd.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -102,6 +104,59 @@ struct Pipe
     std::array<int, 2> ends{};
 };
 
+// Copies of the programs that a child run as nobody starts, in a folder nobody may enter: the
+// build folder may lie where nobody may not, such as a checkout in /root.
+class ProgramCopies
+{
+public:
+    ProgramCopies() = default;
+    ProgramCopies(const ProgramCopies&) = delete;
+    ProgramCopies& operator=(const ProgramCopies&) = delete;
+    ~ProgramCopies()
+    {
+        if (!folder_.empty()) {
+            std::error_code error;
+            std::filesystem::remove_all(folder_, error);
+        }
+    }
+
+    std::string Reachable(const std::string& program)
+    {
+        namespace fs = std::filesystem;
+        const auto known = copies_.find(program);
+        if (known != copies_.end()) {
+            return known->second;
+        }
+        if (folder_.empty()) {
+            std::string pattern =
+                (fs::temp_directory_path() / "sleevescribe-programs-XXXXXX").string();
+            if (::mkdtemp(pattern.data()) == nullptr) {
+                throw std::runtime_error("mkdtemp failed");
+            }
+            folder_ = pattern;
+            fs::permissions(folder_, fs::perms::owner_all | fs::perms::others_exec);
+        }
+        const fs::path copy = folder_ / fs::path(program).filename();
+        fs::copy_file(program, copy, fs::copy_options::overwrite_existing);
+        fs::permissions(copy,
+                        fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+        return copies_.emplace(program, copy.string()).first->second;
+    }
+
+private:
+    std::filesystem::path folder_;
+    std::map<std::string, std::string> copies_;
+};
+
+std::string ProgramToStart(const std::string& program, const ChildSetup& setup)
+{
+    if (!setup.dropRoot || ::geteuid() != 0) {
+        return program;
+    }
+    static ProgramCopies copies;
+    return copies.Reachable(program);
+}
+
 // Codes a child exits with when it could not become what the test asked for.
 constexpr int kSetupFailed = 125;
 constexpr int kExecFailed = 126;
@@ -124,6 +179,10 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildS
     argv.reserve(command.size() + 1);
     for (const std::string& argument : command) {
         argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    std::string program = command.empty() ? std::string() : ProgramToStart(command[0], setup);
+    if (!command.empty()) {
+        argv[0] = program.data();
     }
     argv.push_back(nullptr);
     const Pipe errors;

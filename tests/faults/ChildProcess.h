@@ -14,7 +14,8 @@ struct ChildSetup
     // The size a file may grow to. SIGXFSZ is ignored, so a write past it fails with EFBIG, as a
     // write to a full disk fails with ENOSPC.
     std::optional<rlim_t> fileSizeLimit;
-    // Root runs as "nobody", so that permission bits bind it; anyone else runs as they are.
+    // Root runs as "nobody", so that permission bits bind it, and starts a copy of the program in a
+    // folder nobody may enter; anyone else runs as they are.
     bool dropRoot = false;
     std::vector<std::pair<std::string, std::string>> environment; // set on top of the parent's
 };

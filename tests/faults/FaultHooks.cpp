@@ -31,11 +31,11 @@ template <typename Function> Function Next(const char* name)
 
 } // namespace
 
-extern "C" int rename(const char* from, const char* to)
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to)
 {
     if (Playing("kill-at-rename")) {
         std::raise(SIGKILL);
     }
-    static const auto next = Next<int (*)(const char*, const char*)>("rename");
-    return next(from, to);
+    static const auto next = Next<int (*)(int, const char*, int, const char*)>("renameat");
+    return next(fromFolder, from, toFolder, to);
 }

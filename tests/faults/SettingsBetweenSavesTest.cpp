@@ -2,6 +2,7 @@
 #include "FaultData.h"
 #include "post/ExportCommand.h"
 #include "settings/BiographyList.h"
+#include "settings/BiographyLoaders.h"
 #include "support/CaseName.h"
 
 #include <functional>

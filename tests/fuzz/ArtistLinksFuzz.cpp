@@ -1,5 +1,6 @@
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
+#include "settings/ArtistLinks.h"
 #include "settings/BiographyList.h"
 
 #include <algorithm>

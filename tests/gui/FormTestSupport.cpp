@@ -1,6 +1,7 @@
 #include "FormTestSupport.h"
 
 #include "release/ReleaseFields.h"
+#include "settings/SettingsFile.h"
 #include "ui/ReleaseFormDlg.h"
 #include "ui/Windows1251QString.h"
 
@@ -18,6 +19,15 @@
 #include <QTest>
 #include <QTimerEvent>
 #include <stdexcept>
+
+namespace {
+
+QString QtPath(const std::filesystem::path& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+} // namespace
 
 std::optional<std::filesystem::path> RecordingPrompts::AskSavePath()
 {
@@ -42,6 +52,47 @@ void RecordingPrompts::ShowText(const QString& text)
     RecordMessage(ToWindows1251(text));
 }
 
+std::optional<std::filesystem::path> RecordingPrompts::AskDraftSavePath()
+{
+    ++draftSaveQuestions;
+    return draftSavePath;
+}
+
+std::optional<std::filesystem::path> RecordingPrompts::AskDraftOpenPath()
+{
+    ++draftOpenQuestions;
+    return draftOpenPath;
+}
+
+bool RecordingPrompts::ConfirmDiscardChanges()
+{
+    ++discardQuestions;
+    return discardChanges;
+}
+
+std::optional<std::filesystem::path> RecordingPrompts::AskMusicFolder()
+{
+    ++musicQuestions;
+    return musicFolder;
+}
+
+std::vector<std::filesystem::path> RecordingPrompts::AskMusicFiles()
+{
+    ++musicQuestions;
+    return musicFiles;
+}
+
+bool RecordingPrompts::AskReplacePlayList()
+{
+    ++replaceQuestions;
+    return replacePlayList;
+}
+
+void RecordingPrompts::ShowImportWarnings(std::span<const std::string> warnings)
+{
+    importWarnings.emplace_back(warnings.begin(), warnings.end());
+}
+
 void RecordingPrompts::ShowMessage(std::string_view text)
 {
     texts.push_back(Windows1251ToQString(text));
@@ -61,7 +112,7 @@ void RecordingPrompts::RecordMessage(std::string_view text)
 
 WorkingFolder::WorkingFolder() : previous_(QDir::currentPath())
 {
-    if (!folder_.isValid() || !QDir::setCurrent(folder_.path())) {
+    if (!QDir::setCurrent(QtPath(folder_.Path()))) {
         throw std::runtime_error("cannot make a temporary working folder");
     }
 }
@@ -78,14 +129,14 @@ QString TestDataPath(const QString& fileName)
 
 void WorkingFolder::AddSettingsFile(const QString& source) const
 {
-    if (!QFile::copy(source, folder_.filePath(QStringLiteral("Sleevescribe.ini")))) {
+    if (!QFile::copy(source, QtPath(folder_.Path() / kSettingsFileName))) {
         throw std::runtime_error("cannot copy " + source.toStdString());
     }
 }
 
 std::filesystem::path WorkingFolder::Path(const QString& fileName) const
 {
-    return {QFile::encodeName(folder_.filePath(fileName)).toStdString()};
+    return folder_.Path() / QFile::encodeName(fileName).toStdString();
 }
 
 void TypeText(QWidget& widget, const QString& text)
@@ -215,6 +266,9 @@ void PopupMenuChooser::timerEvent(QTimerEvent* event)
     QAction* chosen = nullptr;
     for (QAction* action : menu->actions()) {
         entries << action->text();
+        shortcuts << action->shortcut().toString();
+        shortcutsShown +=
+            !action->isSeparator() && action->isShortcutVisibleInContextMenu() ? 1 : 0;
         chosen = action->text() == entry_ ? action : chosen;
     }
     menu->close();

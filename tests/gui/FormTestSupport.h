@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/TempFolder.h"
 #include "ui/FormPrompts.h"
 
 #include <filesystem>
@@ -9,7 +10,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -19,6 +19,13 @@ class RecordingPrompts final : public FormPrompts
 {
 public:
     std::optional<std::filesystem::path> AskSavePath() override;
+    std::optional<std::filesystem::path> AskDraftSavePath() override;
+    std::optional<std::filesystem::path> AskDraftOpenPath() override;
+    bool ConfirmDiscardChanges() override;
+    std::optional<std::filesystem::path> AskMusicFolder() override;
+    std::vector<std::filesystem::path> AskMusicFiles() override;
+    bool AskReplacePlayList() override;
+    void ShowImportWarnings(std::span<const std::string> warnings) override;
     void ShowMessage(std::string_view text) override;
     bool AskYesNo(const QString& question) override;
     void ShowText(const QString& text) override;
@@ -30,9 +37,24 @@ public:
     std::vector<QString> questions;
     // Every message as shown, also those that ShowMessage shows in Windows-1251.
     std::vector<QString> texts;
+    // What the draft dialogs return, and the answer to the question before changes are dropped.
+    std::optional<std::filesystem::path> draftSavePath;
+    std::optional<std::filesystem::path> draftOpenPath;
+    bool discardChanges = true;
 
     int saveQuestions = 0;
-    std::vector<std::string> messages; // Windows-1251, in the order shown
+    int draftSaveQuestions = 0;
+    int draftOpenQuestions = 0;
+    int discardQuestions = 0;
+
+    // What the import's questions return, and how often each was asked.
+    std::optional<std::filesystem::path> musicFolder;
+    std::vector<std::filesystem::path> musicFiles;
+    bool replacePlayList = false;
+    int musicQuestions = 0;
+    int replaceQuestions = 0;
+    std::vector<std::vector<std::string>> importWarnings; // UTF-8, one list per message
+    std::vector<std::string> messages;                    // Windows-1251, in the order shown
     // Whether some window of the program was visible as each message was shown.
     std::vector<bool> windowVisibleAtMessage;
     // The widget that had the keyboard focus as each message was shown.
@@ -58,7 +80,7 @@ public:
 
 private:
     QString previous_;
-    QTemporaryDir folder_;
+    TempFolder folder_;
 };
 
 // Reads the entries of the next popup menu from inside its modal loop, then chooses the one
@@ -70,7 +92,9 @@ class PopupMenuChooser final : public QObject
 public:
     explicit PopupMenuChooser(QString entry);
 
-    QStringList entries;
+    QStringList entries;    // a separator is an empty text
+    QStringList shortcuts;  // as Qt names them, in the order of the entries
+    int shortcutsShown = 0; // commands, not separators, that show their shortcut
 
 protected:
     void timerEvent(QTimerEvent* event) override;

@@ -3,7 +3,9 @@
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -45,6 +47,24 @@ INSTANTIATE_TEST_SUITE_P(
                     EmphasisCase{"FormatSignsStayText", "{%s} 100%", "[b]%s[/b] 100%"},
                     EmphasisCase{"HighBytesStayText", "{\xC0\xFF}", "[b]\xC0\xFF[/b]"}),
     CaseName());
+
+// The warnings name the brace that emphasis leaves as typed; both must pair braces alike.
+TEST(BracePairs, NameTheOpenBraceThatEndedTheSearch)
+{
+    struct Case
+    {
+        std::string_view line;
+        std::optional<std::size_t> unclosed;
+        std::size_t pairs;
+    };
+    for (const Case& c : {Case{"{a} {b", 4, 1}, Case{"{a {b} {c", 7, 1}, Case{"x}y{z", 3, 0},
+                          Case{"{a}{b}", std::nullopt, 2}, Case{"{a{b}c}", std::nullopt, 1},
+                          Case{"", std::nullopt, 0}}) {
+        const BracePairs found = FindBracePairs(c.line);
+        EXPECT_EQ(found.unclosed, c.unclosed) << c.line;
+        EXPECT_EQ(found.pairs.size(), c.pairs) << c.line;
+    }
+}
 
 TEST(BraceEmphasisLongLine, FullSlotOfPairsGrowsByFiveCharactersEachAndIsKeptWhole)
 {

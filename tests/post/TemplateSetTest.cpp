@@ -1,11 +1,11 @@
 #include "post/TemplateSet.h"
 
 #include "settings/SettingsFile.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <QTemporaryDir>
 #include <string>
 
 namespace {
@@ -15,15 +15,14 @@ class TemplateSetTest : public testing::Test
 protected:
     CSettingsFile Settings(const std::string& text)
     {
-        const std::filesystem::path path =
-            std::filesystem::path(temp_.path().toStdString()) / "Sleevescribe.ini";
+        const std::filesystem::path path = temp_.Path() / kSettingsFileName;
         std::ofstream(path, std::ios::binary) << text;
         CSettingsFile settings;
         EXPECT_TRUE(settings.SetPath(path));
         return settings;
     }
 
-    QTemporaryDir temp_;
+    TempFolder temp_;
 };
 
 std::string Section(const std::string& name, const std::string& valuePrefix)

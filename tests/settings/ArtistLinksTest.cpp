@@ -1,3 +1,5 @@
+#include "settings/ArtistLinks.h"
+
 #include "settings/ArtistLinker.h"
 #include "settings/BiographyList.h"
 #include "settings/NameFilter.h"

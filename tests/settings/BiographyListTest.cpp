@@ -1,5 +1,6 @@
 #include "settings/BiographyList.h"
 
+#include "settings/BiographyLoaders.h"
 #include "support/CaseName.h"
 #include "support/RecordedMessages.h"
 #include "support/TempFolder.h"

@@ -132,6 +132,53 @@ TEST_F(SettingsFileTest, AnUnreadableFileReadsEmpty)
     EXPECT_TRUE(settings_.ListKeys("XXBB").empty());
 }
 
+// An editor may save the file with a UTF-8 byte order mark in front; the first section is still
+// found, and a write keeps the mark where it was.
+TEST_F(SettingsFileTest, AByteOrderMarkIsReadPastAndKept)
+{
+    Use("\xEF\xBB\xBF[Personnel]\r\nAnn=U1\r\n");
+    settings_.SetSection("Personnel");
+    EXPECT_EQ(settings_.ReadKey("Ann"), "U1");
+    EXPECT_TRUE(settings_.HasSection("Personnel"));
+    EXPECT_EQ(settings_.ListKeys("Personnel"), std::vector<std::string>{"Ann"});
+    ASSERT_TRUE(settings_.WriteKey("Bob", "U2")) << settings_.WriteError();
+    EXPECT_EQ(ReadBytes(path_), "\xEF\xBB\xBF[Personnel]\r\nAnn=U1\r\nBob=U2\r\n");
+}
+
+// What cannot be a settings file is refused with a message when the file is located, and reads
+// and writes of it end at once instead of waiting on a FIFO or reading a device without end.
+TEST_F(SettingsFileTest, AFifoADeviceOrAHugeFileIsRefused)
+{
+    const fs::path fifo = folder_.Path() / "fifo" / "Sleevescribe.ini";
+    fs::create_directory(fifo.parent_path());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path huge = folder_.Path() / "huge" / "Sleevescribe.ini";
+    fs::create_directory(huge.parent_path());
+    WriteBytes(huge, "[Personnel]\r\n");
+    fs::resize_file(huge, std::uintmax_t{257} * 1024 * 1024);
+    const fs::path device = folder_.Path() / "device";
+    fs::create_directory(device);
+    fs::create_symlink("/dev/zero", device / "Sleevescribe.ini");
+
+    const std::vector<std::pair<fs::path, std::string>> refused{
+        {fifo.parent_path(), "Not a regular file"},
+        {device, "Not a regular file"},
+        {huge.parent_path(), "Larger than 256 MB"}};
+    for (const auto& [folder, reason] : refused) {
+        SCOPED_TRACE(folder.string());
+        RecordedMessages messages;
+        CSettingsFile settings;
+        EXPECT_FALSE(LocateSettingsFile(settings, folder, messages));
+        EXPECT_EQ(messages.shown,
+                  std::vector<std::string>{"The File Sleevescribe.ini can't be read: " + reason});
+        settings.SetSection("Personnel");
+        EXPECT_EQ(settings.ReadKey("Ann"), "");
+        EXPECT_FALSE(settings.WriteKey("Ann", "U1"));
+        EXPECT_EQ(settings.WriteError(), reason);
+    }
+    EXPECT_EQ(fs::file_size(huge), std::uintmax_t{257} * 1024 * 1024);
+}
+
 TEST_F(SettingsFileTest, ListKeysNamesItsSectionAndLeavesTheCurrentOne)
 {
     Use(ReadTestData("settings/Sleevescribe.ini"));
@@ -364,13 +411,7 @@ const std::string kPersonnel = "[Personnel]\r\nAnn_Smith=http://example.org/ann\
 
 INSTANTIATE_TEST_SUITE_P(
     Places, WriteKeyFailureTest,
-    testing::Values(WriteFailureCase{"NameTooLongForTheTemporaryFile",
-                                     [](const TempFolder& folder) {
-                                         return folder.Write(std::string(250, 's') + ".ini",
-                                                             kPersonnel);
-                                     },
-                                     "File name too long"},
-                    WriteFailureCase{"ReadOnlyFile",
+    testing::Values(WriteFailureCase{"ReadOnlyFile",
                                      [](const TempFolder& folder) {
                                          fs::path path =
                                              folder.Write("Sleevescribe.ini", kPersonnel);

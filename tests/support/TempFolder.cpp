@@ -24,7 +24,7 @@ TempFolder::~TempFolder()
     // Give back the write permission that a test took, or removal stops at that folder.
     for (auto it = fs::recursive_directory_iterator(path_, error);
          !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-        if (it->is_directory() && !it->is_symlink()) {
+        if (!it->is_symlink(error) && it->is_directory(error)) {
             fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, error);
         }
     }

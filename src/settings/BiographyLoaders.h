@@ -1,0 +1,32 @@
+#pragma once
+
+#include "io/UserMessages.h"
+#include "settings/BiographyList.h"
+#include "settings/SettingsFile.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Receives the display names for the biography list box.
+class BiographyListView
+{
+public:
+    virtual ~BiographyListView() = default;
+    virtual void Clear() = 0;
+    virtual void AddItem(std::string_view name) = 0;
+    // The names of every record, in list order; one AddItem each unless the view can do better.
+    virtual void AddItems(const CBiographyList& list);
+};
+
+void UnderscoresToSpaces(std::string& text);
+
+// Fills `list` from "Personnel" with the names as stored and every URL whole, from one read
+// of the file; leaves the current section there. False, with `list` untouched, when the accessor
+// found no file.
+bool LoadBiographyRefs(CSettingsFile& settings, CBiographyList& list);
+
+// Fills `list` with display names from the settings file of the program directory and shows
+// them in `view`; when the file is missing, shows its message, empties `view`, keeps `list`.
+bool ReloadBiographyList(CBiographyList& list, const std::filesystem::path& programDirectory,
+                         BiographyListView& view, UserMessages& messages);

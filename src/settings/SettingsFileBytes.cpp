@@ -1,0 +1,105 @@
+#include "settings/SettingsFileBytes.h"
+
+#include "io/FileDescriptor.h"
+#include "io/SystemError.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kReadChunk = std::size_t{64} * 1024;
+
+std::optional<std::string> Refusal(const struct stat& status)
+{
+    if (S_ISDIR(status.st_mode)) {
+        return SystemReason(EISDIR);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return "Not a regular file";
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > kMaxSettingsFileBytes) {
+        return "Larger than 256 MB";
+    }
+    return std::nullopt;
+}
+
+// Opening never waits, so a FIFO in the file's place is refused rather than hanging the program.
+int OpenForReading(const std::filesystem::path& path)
+{
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+} // namespace
+
+std::optional<std::string> ReadSettingsBytes(int fd, std::string& failure)
+{
+    struct stat status
+    {};
+    if (::fstat(fd, &status) != 0) {
+        failure = SystemReason(errno);
+        return std::nullopt;
+    }
+    if (std::optional<std::string> refusal = Refusal(status)) {
+        failure = std::move(*refusal);
+        return std::nullopt;
+    }
+    // One byte more than the size, so that a file that grew meanwhile is still read to its end.
+    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t used = 0;
+    for (;;) {
+        if (used == bytes.size()) {
+            if (bytes.size() > kMaxSettingsFileBytes) {
+                failure = "Larger than 256 MB";
+                return std::nullopt;
+            }
+            bytes.resize(bytes.size() + kReadChunk);
+        }
+        const ssize_t count =
+            ::pread(fd, bytes.data() + used, bytes.size() - used, static_cast<off_t>(used));
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            failure = SystemReason(errno);
+            return std::nullopt;
+        }
+        if (count == 0) {
+            break;
+        }
+        used += static_cast<std::size_t>(count);
+    }
+    bytes.resize(used);
+    return bytes;
+}
+
+std::optional<std::string> ReadSettingsBytes(const std::filesystem::path& path,
+                                             std::string& failure)
+{
+    const FileDescriptor file(OpenForReading(path));
+    if (!file.Valid()) {
+        failure = SystemReason(errno);
+        return std::nullopt;
+    }
+    return ReadSettingsBytes(file.Get(), failure);
+}
+
+std::optional<std::string> SettingsFileRefusal(const std::filesystem::path& path)
+{
+    struct stat status
+    {};
+    // A folder in the file's place has always read as a file without keys.
+    if (::stat(path.c_str(), &status) != 0 || S_ISDIR(status.st_mode)) {
+        return std::nullopt;
+    }
+    return Refusal(status);
+}
+
+std::string_view ByteOrderMark(std::string_view bytes)
+{
+    return bytes.starts_with(kUtf8ByteOrderMark) ? bytes.substr(0, kUtf8ByteOrderMark.size())
+                                                 : std::string_view();
+}

@@ -1,13 +1,14 @@
 #include "preview/FormPreview.h"
 
 #include "dialogs/DialogUnits.h"
-#include "post/PostWarnings.h"
+#include "preview/PostWarnings.h"
 #include "preview/PreviewWindow.h"
+#include "release/CaptureReport.h"
 #include "release/ExportOptions.h"
 #include "release/ReleaseFields.h"
 #include "settings/SettingsFile.h"
-#include "ui/FormCapture.h"
 #include "ui/FormControlTexts.h"
+#include "ui/PasteCutWatch.h"
 
 #include <algorithm>
 #include <QAbstractButton>
@@ -86,8 +87,11 @@ void FormPreview::WatchTheForm()
     const auto afterPause = [this] { pauseTimer_->start(); };
     const auto soon = [this] { soonTimer_->start(); };
     for (const SingleLineField& field : kSingleLineFields) {
-        connect(&controls_.Get<QLineEdit>(static_cast<int>(field.control)), &QLineEdit::textChanged,
-                this, afterPause);
+        auto& edit = controls_.Get<QLineEdit>(static_cast<int>(field.control));
+        connect(&edit, &QLineEdit::textChanged, this, afterPause);
+        if (field.inputLimit > 0) {
+            pasteCuts_.emplace(field.control, new PasteCutWatch(edit, afterPause));
+        }
     }
     connect(&controls_.Get<QLineEdit>(static_cast<int>(ControlId::LinkTextEdit)),
             &QLineEdit::textChanged, this, afterPause);
@@ -167,11 +171,15 @@ void FormPreview::Refresh()
 {
     pauseTimer_->stop();
     soonTimer_->stop();
-    const std::unique_ptr<ReleaseRecord> scratch = CaptureScratchRecord(controls_);
+    const CapturedRelease captured =
+        CaptureRelease(FormControlTexts(controls_, [this](ControlId id) {
+            const auto found = pasteCuts_.find(id);
+            return found == pasteCuts_.end() ? std::size_t{0} : found->second->CharactersCut();
+        }));
     for (const SiteTraits& site : kSites) {
-        window_->ShowPost(site.site, ComposePost(site.site, *scratch, programDirectory_,
+        window_->ShowPost(site.site, ComposePost(site.site, *captured.record, programDirectory_,
                                                  biographyList_, readOptions_));
     }
-    window_->ShowWarnings(ComputeWarnings(FormControlTexts(controls_), readOptions_(),
-                                          ReadSettingsState(programDirectory_)));
+    window_->ShowWarnings(
+        ComputeWarnings(captured, readOptions_(), ReadSettingsState(programDirectory_)));
 }

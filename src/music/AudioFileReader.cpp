@@ -174,6 +174,11 @@ std::optional<AudioQuality> QualityOf(TagLib::File& file, const TagLib::AudioPro
 
 } // namespace
 
+std::span<const std::string_view> AudioFileExtensions()
+{
+    return kAudioExtensions;
+}
+
 bool IsAudioFileName(const std::filesystem::path& file)
 {
     const std::string extension = Lowercase(file.extension().string());

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,3 +20,6 @@ AudioFileResult ReadAudioFile(const std::filesystem::path& file);
 
 // Whether the file name ends in the extension of a format the reader takes (any case).
 bool IsAudioFileName(const std::filesystem::path& file);
+
+// The extensions of those formats, lowercase with their dot.
+std::span<const std::string_view> AudioFileExtensions();

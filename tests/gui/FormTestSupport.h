@@ -19,13 +19,35 @@ class RecordingPrompts final : public FormPrompts
 {
 public:
     std::optional<std::filesystem::path> AskSavePath() override;
+    std::optional<std::filesystem::path> AskDraftSavePath() override;
+    std::optional<std::filesystem::path> AskDraftOpenPath() override;
+    bool ConfirmDiscardChanges() override;
+    std::optional<std::filesystem::path> AskMusicFolder() override;
+    std::vector<std::filesystem::path> AskMusicFiles() override;
+    bool AskReplacePlayList() override;
+    void ShowImportWarnings(std::span<const std::string> warnings) override;
     void ShowMessage(std::string_view text) override;
 
     // What the next save-file question returns; nothing means the user cancelled.
     std::optional<std::filesystem::path> savePath;
+    // What the draft dialogs return, and the answer to the question before changes are dropped.
+    std::optional<std::filesystem::path> draftSavePath;
+    std::optional<std::filesystem::path> draftOpenPath;
+    bool discardChanges = true;
 
     int saveQuestions = 0;
-    std::vector<std::string> messages; // Windows-1251, in the order shown
+    int draftSaveQuestions = 0;
+    int draftOpenQuestions = 0;
+    int discardQuestions = 0;
+
+    // What the import's questions return, and how often each was asked.
+    std::optional<std::filesystem::path> musicFolder;
+    std::vector<std::filesystem::path> musicFiles;
+    bool replacePlayList = false;
+    int musicQuestions = 0;
+    int replaceQuestions = 0;
+    std::vector<std::vector<std::string>> importWarnings; // UTF-8, one list per message
+    std::vector<std::string> messages;                    // Windows-1251, in the order shown
     // Whether some window of the program was visible as each message was shown.
     std::vector<bool> windowVisibleAtMessage;
     // The widget that had the keyboard focus as each message was shown.
@@ -60,7 +82,9 @@ class PopupMenuChooser final : public QObject
 public:
     explicit PopupMenuChooser(QString entry);
 
-    QStringList entries;
+    QStringList entries;    // a separator is an empty text
+    QStringList shortcuts;  // as Qt names them, in the order of the entries
+    int shortcutsShown = 0; // commands, not separators, that show their shortcut
 
 protected:
     void timerEvent(QTimerEvent* event) override;

@@ -1,0 +1,150 @@
+#include "ui/FormMusicImport.h"
+
+#include "dialogs/DialogTextEdit.h"
+#include "release/ReleaseFields.h"
+#include "ui/FormCapture.h"
+#include "ui/MusicDropWatch.h"
+
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QStringList>
+
+FormMusicImport::FormMusicImport(QWidget& form, const DialogControls& controls,
+                                 ReleaseRecord& record,
+                                 const std::filesystem::path& programDirectory,
+                                 FormPrompts& prompts)
+    : QObject(&form), form_(form), controls_(controls), record_(record),
+      programDirectory_(programDirectory), prompts_(prompts),
+      folderAction_(new QAction(QStringLiteral("Import from Music Files..."), this)),
+      filesAction_(new QAction(QStringLiteral("Import from a CUE Sheet or Music Files..."), this))
+{
+    folderAction_->setObjectName(QStringLiteral("importFolderAction"));
+    folderAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    folderAction_->setShortcutContext(Qt::WindowShortcut);
+    filesAction_->setObjectName(QStringLiteral("importFilesAction"));
+    // The shortcut works only for an action the window holds, menu or not.
+    form_.addAction(folderAction_);
+    connect(folderAction_, &QAction::triggered, this, &FormMusicImport::OnFolderCommand);
+    connect(filesAction_, &QAction::triggered, this, &FormMusicImport::OnFilesCommand);
+    WatchMusicDrops(form_,
+                    [this](std::vector<std::filesystem::path> paths) { Start(std::move(paths)); });
+}
+
+FormMusicImport::~FormMusicImport()
+{
+    if (worker_ != nullptr) {
+        stop_.request_stop();
+        worker_->wait();
+    }
+}
+
+void FormMusicImport::OnFolderCommand()
+{
+    if (const std::optional<std::filesystem::path> folder = prompts_.AskMusicFolder()) {
+        Start({*folder});
+    }
+}
+
+void FormMusicImport::OnFilesCommand()
+{
+    std::vector<std::filesystem::path> files = prompts_.AskMusicFiles();
+    if (!files.empty()) {
+        Start(std::move(files));
+    }
+}
+
+void FormMusicImport::Start(std::vector<std::filesystem::path> paths)
+{
+    if (worker_ != nullptr || paths.empty()) {
+        return;
+    }
+    folderAction_->setEnabled(false);
+    filesAction_->setEnabled(false);
+    stop_ = std::stop_source();
+    result_.reset();
+
+    progress_ = new QProgressDialog(QStringLiteral("Reading the music files..."),
+                                    QStringLiteral("Cancel"), 0, 0, &form_);
+    progress_->setObjectName(QStringLiteral("importProgressDialog"));
+    progress_->setWindowModality(Qt::WindowModal);
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+    progress_->setMinimumDuration(kProgressDelayMs);
+    progress_->setValue(0);
+    connect(progress_, &QProgressDialog::canceled, this, [this] { stop_.request_stop(); });
+
+    const ImportOptions options = ReadImportOptions(programDirectory_ / "Sleevescribe.ini");
+    worker_ = QThread::create([this, paths = std::move(paths), options, stop = stop_.get_token()] {
+        result_ = ImportMusic(paths, options, stop, [this](std::size_t done, std::size_t total) {
+            QMetaObject::invokeMethod(
+                this, [this, done, total] { OnProgress(done, total); }, Qt::QueuedConnection);
+        });
+    });
+    connect(worker_, &QThread::finished, this, &FormMusicImport::OnReadDone);
+    worker_->start();
+}
+
+void FormMusicImport::OnProgress(std::size_t done, std::size_t total)
+{
+    if (progress_ != nullptr && !stop_.stop_requested()) {
+        progress_->setMaximum(static_cast<int>(total));
+        progress_->setValue(static_cast<int>(done));
+    }
+}
+
+void FormMusicImport::OnReadDone()
+{
+    worker_->deleteLater();
+    worker_ = nullptr;
+    if (progress_ != nullptr && progress_->wasCanceled()) {
+        stop_.request_stop();
+    }
+    delete progress_.data();
+    folderAction_->setEnabled(true);
+    filesAction_->setEnabled(true);
+    // A cancel counts even when the read had already ended: the user asked for the form as it was.
+    if (!stop_.stop_requested() && result_) {
+        Fill(*result_);
+    }
+    result_.reset();
+    Q_EMIT finished();
+}
+
+void FormMusicImport::Fill(const ImportedRelease& release)
+{
+    if (release.trackCount > 0) {
+        FillPlayList(release);
+        FillFields(release);
+    }
+    if (!release.warnings.empty()) {
+        prompts_.ShowImportWarnings(release.warnings);
+    }
+}
+
+void FormMusicImport::FillPlayList(const ImportedRelease& release)
+{
+    auto& box = controls_.Get<DialogTextEdit>(static_cast<int>(ControlId::TrackListBox));
+    if (!box.toPlainText().trimmed().isEmpty() && !prompts_.AskReplacePlayList()) {
+        return;
+    }
+    QStringList lines;
+    for (const std::string& line : release.trackList) {
+        lines << QString::fromStdString(line);
+    }
+    box.setPlainText(lines.join(u'\n'));
+    CaptureTextBox(box, kMultiLineFields[FieldIndex(kMultiLineFields, "trackList")].slots(record_));
+}
+
+// Only fields still empty take a value, each as if typed and left.
+void FormMusicImport::FillFields(const ImportedRelease& release)
+{
+    for (const SingleLineField& field : kSingleLineFields) {
+        const std::string* text = release.Field(field.name);
+        auto& edit = controls_.Get<QLineEdit>(static_cast<int>(field.control));
+        if (text == nullptr || !edit.text().trimmed().isEmpty()) {
+            continue;
+        }
+        edit.setText(QString::fromStdString(*text));
+        CaptureLineEdit(edit, record_.*field.slot);
+    }
+}

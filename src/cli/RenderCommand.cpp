@@ -1,5 +1,6 @@
 #include "cli/RenderCommand.h"
 
+#include "format/PrintableText.h"
 #include "format/ReleaseFile.h"
 #include "format/ReleaseFileInput.h"
 #include "io/FileCommit.h"
@@ -66,8 +67,8 @@ int WritePost(const RenderRequest& request, std::string_view post, std::ostream&
 {
     if (request.outputFile) {
         if (const auto reason = CommitFile(*request.outputFile, post)) {
-            Report(err,
-                   "The File " + request.outputFile->string() + " can't be written: " + *reason);
+            Report(err, "The File " + PrintableText(request.outputFile->string()) +
+                            " can't be written: " + *reason);
             return kExitFailure;
         }
         return kExitSuccess;
@@ -92,7 +93,7 @@ int RunRender(const RenderRequest& request, std::istream& in, std::ostream& out,
     }
     const ReleaseFileResult parsed = ParseReleaseFile(file.bytes);
     if (!parsed.release) {
-        Report(err, request.releaseFile.string() + ": " + parsed.error);
+        Report(err, PrintableText(request.releaseFile.string()) + ": " + parsed.error);
         return kExitUsage;
     }
     const ReleaseFile& release = *parsed.release;

@@ -8,9 +8,13 @@
 #include "settings/BiographyList.h"
 #include "settings/SettingsFile.h"
 
+#include <new>
 #include <utility>
 
 namespace {
+
+constexpr std::string_view kOutOfMemoryMessage =
+    "Not enough memory to make the post; nothing was written";
 
 // Keeps the message instead of showing it, so that composing a post asks nothing of the user.
 class HeldMessage final : public UserMessages
@@ -49,9 +53,12 @@ ComposedPost ComposePost(Site site, const ReleaseRecord& record,
     return {std::move(written.bytes), std::nullopt, std::move(written.lineBreaks)};
 }
 
-bool RunExport(Site site, const ReleaseRecord& record,
-               const std::filesystem::path& programDirectory, const CBiographyList& biographyList,
-               ExportHost& host)
+namespace {
+
+// RunExport without its guard against running out of memory.
+bool SaveExport(Site site, const ReleaseRecord& record,
+                const std::filesystem::path& programDirectory, const CBiographyList& biographyList,
+                ExportHost& host)
 {
     const std::optional<std::filesystem::path> path = host.AskSavePath();
     if (!path) {
@@ -71,4 +78,18 @@ bool RunExport(Site site, const ReleaseRecord& record,
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool RunExport(Site site, const ReleaseRecord& record,
+               const std::filesystem::path& programDirectory, const CBiographyList& biographyList,
+               ExportHost& host)
+{
+    try {
+        return SaveExport(site, record, programDirectory, biographyList, host);
+    } catch (const std::bad_alloc&) {
+        host.ShowMessage(kOutOfMemoryMessage);
+        return false;
+    }
 }

@@ -64,6 +64,16 @@ Windows1251Text EncodeWindows1251(std::string_view utf8)
     result.bytes.reserve(utf8.size());
     std::size_t at = 0;
     while (at < utf8.size()) {
+        // Runs of ASCII, most of any text, are copied as they stand.
+        std::size_t ascii = at;
+        while (ascii < utf8.size() && static_cast<std::uint8_t>(utf8[ascii]) < 0x80) {
+            ++ascii;
+        }
+        result.bytes.append(utf8.substr(at, ascii - at));
+        at = ascii;
+        if (at == utf8.size()) {
+            break;
+        }
         const Utf8Character decoded = DecodeUtf8(utf8.substr(at));
         const std::optional<char> byte = decoded.length == 0 ? std::nullopt : ByteFor(decoded.code);
         if (byte) {

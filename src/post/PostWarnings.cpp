@@ -111,6 +111,14 @@ bool EmphasisApplies(const MultiLineField& box, const ExportOptions& options)
 }
 
 constexpr std::string_view kHttpText = "the URL does not start with http:// or https://";
+constexpr std::string_view kBracketText =
+    "'[' or ']' inside a tag's URL or text may end the tag early on the forum";
+
+// URLs and the link text stand inside [img], [url=...] and [url]...[/url] in both posts.
+bool HoldsBracket(std::string_view text)
+{
+    return text.find_first_of("[]") != std::string_view::npos;
+}
 constexpr std::string_view kCutText = "only its first 199 characters are kept";
 
 void CheckSingleLine(const SingleLineField& field, std::string_view utf8, WarningList& list)
@@ -126,6 +134,20 @@ void CheckSingleLine(const SingleLineField& field, std::string_view utf8, Warnin
     CaptureField(slot, encoded.bytes);
     if (field.control == ControlId::CoverUrlEdit && !slot.IsEmpty() && !IsHttpUrl(slot.Text())) {
         list.Add(WarningCause::NotHttpUrl, field.control, 0, kHttpText);
+    }
+    if (field.control == ControlId::CoverUrlEdit && HoldsBracket(slot.Text())) {
+        list.Add(WarningCause::BracketInTag, field.control, 0, kBracketText);
+    }
+}
+
+// The link text edit, which no field table holds.
+void CheckLinkText(ControlId control, std::string_view utf8, WarningList& list)
+{
+    if (const std::size_t replaced = EncodeWindows1251(utf8).replaced; replaced != 0) {
+        list.Add(WarningCause::NotWindows1251, control, 0, UnencodableText(replaced));
+    }
+    if (HoldsBracket(utf8)) {
+        list.Add(WarningCause::BracketInTag, control, 0, kBracketText);
     }
 }
 
@@ -149,6 +171,9 @@ void CheckCapturedLine(const MultiLineField& field, const DisplayedLines& utf8, 
     }
     if (box == ControlId::ArchiveUrlBox && written && !IsHttpUrl(slot.Text())) {
         list.Add(WarningCause::NotHttpUrl, box, line, kHttpText);
+    }
+    if (box == ControlId::ArchiveUrlBox && written && HoldsBracket(slot.Text())) {
+        list.Add(WarningCause::BracketInTag, box, line, kBracketText);
     }
 }
 
@@ -255,10 +280,8 @@ std::vector<PostWarning> ComputeWarnings(const FormTexts& texts, const ExportOpt
             CheckSingleLine(*single, texts.FieldText(row.control), list);
         } else if (const auto* box = FindField<MultiLineField>(kMultiLineFields, row.control)) {
             CheckBox(*box, texts.BoxLines(row.control), *scratch, options, list);
-        } else if (const std::size_t replaced =
-                       EncodeWindows1251(texts.FieldText(row.control)).replaced;
-                   replaced != 0) {
-            list.Add(WarningCause::NotWindows1251, row.control, 0, UnencodableText(replaced));
+        } else {
+            CheckLinkText(row.control, texts.FieldText(row.control), list);
         }
     }
     return list.Take();

@@ -48,6 +48,7 @@ enum class WarningCause
     NotWindows1251,
     UnclosedBrace,
     NotHttpUrl,
+    BracketInTag,
     LineCut,
     LinesDropped,
 };

@@ -64,20 +64,21 @@ void BiographyPanel::Reload()
 
 bool BiographyPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:
-        if (mouse->button() == Qt::LeftButton) {
+    case QEvent::MouseButtonPress: {
+        // Cast only here: the sanitizer build refuses a downcast to what the event is not.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
             copyTimer_->start();
         }
-        [[fallthrough]];
-    case QEvent::MouseButtonPress:
         // A list box keeps its selection on a click below its last name; the view would clear it.
         if (list_.itemAt(mouse->position().toPoint()) == nullptr) {
             list_.setFocus(Qt::MouseFocusReason);
             return true;
         }
         break;
+    }
     case QEvent::ToolTip: {
         const auto* help = static_cast<QHelpEvent*>(event);
         const QListWidgetItem* item = list_.itemAt(help->pos());

@@ -67,7 +67,7 @@ bool BiographyPanel::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonPress: {
-        // Cast only here: the sanitizer build refuses a downcast to what the event is not.
+        // Only a mouse event may be cast to one.
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
             copyTimer_->start();

@@ -78,5 +78,12 @@ std::vector<Comparison> Comparisons()
                     Quantity::Time, std::nullopt});
     rows.push_back({form + ", peak memory", "FormStart", "QApplication with one empty QDialog",
                     "BareDialog", Quantity::PeakMemory, kFormLimit});
+    const std::string import =
+        "import of 200 MP3 files, each with its tags and a 500 KB cover picture";
+    rows.push_back({import, "ImportMusicFolder", "reading the first 1 MB of each file, one buffer",
+                    Run("ReadFirstMegabytes", 0), Quantity::Time, Comparison::Limit{2.0, false}});
+    rows.push_back({import, "ImportMusicFolder",
+                    "reading the first 1 MB of each file, a fresh buffer each",
+                    Run("ReadFirstMegabytes", 1), Quantity::Time, std::nullopt});
     return rows;
 }

@@ -57,16 +57,36 @@ void ReadAndParse(benchmark::State& state)
 }
 BENCHMARK(ReadAndParse)->Apply(EachReferenceCount)->Apply(InProcess);
 
-// `cat` of the release file and the settings file with the most references, as a process.
-void CatRenderInputs(benchmark::State& state)
-{
-    const std::filesystem::path& inputs = BenchInputsFolder();
-    TimeProcess(state,
-                {"cat", ReleaseFilePath(inputs).string(),
-                 SettingsFilePath(inputs, kReferenceCounts.back()).string()},
-                inputs);
-}
-BENCHMARK(CatRenderInputs)->Apply(WholeProcess);
+// `cat` of the files the renderer reads, as a process: each settings file with the maximal
+// release, each large release file alone, and the settings file with the long name.
+const bool kCatsRegistered = [] {
+    const auto registerCat = [](const std::string& name, auto files) {
+        benchmark::RegisterBenchmark(name.c_str(), [files](benchmark::State& state) {
+            std::vector<std::string> command{"cat"};
+            for (const std::filesystem::path& file : files(BenchInputsFolder())) {
+                command.push_back(file.string());
+            }
+            TimeProcess(state, command, BenchInputsFolder());
+        })->Apply(WholeProcess);
+    };
+    using Paths = std::vector<std::filesystem::path>;
+    for (const int references : kRenderReferenceCounts) {
+        registerCat("CatRenderInputs/" + std::to_string(references),
+                    [references](const std::filesystem::path& inputs) {
+                        return Paths{ReleaseFilePath(inputs), SettingsFilePath(inputs, references)};
+                    });
+    }
+    for (const LargeRelease shape : kLargeReleases) {
+        registerCat("CatLargeRelease/" + std::string(LargeReleaseName(shape)),
+                    [shape](const std::filesystem::path& inputs) {
+                        return Paths{LargeReleaseFilePath(inputs, shape)};
+                    });
+    }
+    registerCat("CatLongKeyInputs", [](const std::filesystem::path& inputs) {
+        return Paths{ReleaseFilePath(inputs), LongKeySettingsFilePath(inputs)};
+    });
+    return true;
+}();
 
 // A QApplication with one empty QDialog, from process start to shown and idle.
 void BareDialog(benchmark::State& state)

@@ -186,15 +186,11 @@ std::string ReleaseFileText(const BenchRelease& release)
     return json.dump(2) + "\n";
 }
 
-std::string SettingsFileBytes(int references)
-{
-    std::string bytes = "[Personnel]\r\n";
-    for (int index = 0; index < references; ++index) {
-        const std::string key = ReferenceKey(index);
-        bytes.append(key).append("=https://biographies.example.org/artists/");
-        bytes.append(key).append(".html\r\n");
-    }
+namespace {
 
+// The templates of both sites after the "Personnel" section.
+void AppendTemplates(std::string& bytes)
+{
     struct SiteLook
     {
         Site site;
@@ -218,12 +214,77 @@ std::string SettingsFileBytes(int references)
             bytes.append(key.name).append("=").append(value).append("\r\n");
         }
     }
+}
+
+} // namespace
+
+std::string SettingsFileBytes(int references)
+{
+    std::string bytes = "[Personnel]\r\n";
+    for (int index = 0; index < references; ++index) {
+        const std::string key = ReferenceKey(index);
+        bytes.append(key).append("=https://biographies.example.org/artists/");
+        bytes.append(key).append(".html\r\n");
+    }
+    AppendTemplates(bytes);
     return bytes;
+}
+
+std::string LongKeySettingsFileBytes()
+{
+    // Names run together, underscores and all, as a pasted list would make one.
+    constexpr std::string_view kNames = "Ann_Smith_Ben_Brown_Cleo_Ivanov_";
+    std::string bytes = "[Personnel]\r\n";
+    const std::size_t keyStart = bytes.size();
+    while (bytes.size() - keyStart < kLongKeyBytes) {
+        bytes.append(kNames);
+    }
+    bytes.resize(keyStart + kLongKeyBytes);
+    bytes.append("=https://biographies.example.org/artists/long.html\r\n");
+    AppendTemplates(bytes);
+    return bytes;
+}
+
+std::string LargeReleaseFileText(LargeRelease shape)
+{
+    // The maximal release's file, with its review replaced by the filling.
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(ReleaseFileText(MaximalRelease()));
+    const std::size_t rest = kLargeReleaseBytes - json.dump(2).size() - 1;
+    if (shape == LargeRelease::ManyLines) {
+        // Each line "x" costs 10 bytes as dump(2) writes it in an array: 6 blanks, "x", a comma
+        // and a line break.
+        json["review"] = std::vector<std::string>(rest / 10, "x");
+    } else {
+        json["review"] = std::vector<std::string>{std::string(rest - 16, 'x')};
+    }
+    std::string text = json.dump(2);
+    text.append(kLargeReleaseBytes - 1 - std::min(text.size(), kLargeReleaseBytes - 1), ' ');
+    return text + "\n";
+}
+
+std::string_view LargeReleaseName(LargeRelease shape)
+{
+    return shape == LargeRelease::ManyLines ? "lines" : "text";
 }
 
 std::filesystem::path ReleaseFilePath(const std::filesystem::path& inputs)
 {
     return inputs / "release.json";
+}
+
+std::filesystem::path LargeReleaseFilePath(const std::filesystem::path& inputs, LargeRelease shape)
+{
+    return inputs / ("release-16mib-" + std::string(LargeReleaseName(shape)) + ".json");
+}
+
+std::filesystem::path LongKeySettingsFolder(const std::filesystem::path& inputs)
+{
+    return inputs / "long-key";
+}
+
+std::filesystem::path LongKeySettingsFilePath(const std::filesystem::path& inputs)
+{
+    return LongKeySettingsFolder(inputs) / "Sleevescribe.ini";
 }
 
 std::filesystem::path SettingsFolder(const std::filesystem::path& inputs, int references)

@@ -22,9 +22,12 @@ struct Comparison
     std::string what;    // the case, as the table names it
     std::string caseRun; // the benchmark's name with its argument
     std::string against;
-    std::string baselineRun;
+    std::string baselineRun; // empty when the baseline is a budget
     Quantity quantity = Quantity::Time;
     std::optional<Limit> limit;
+    // A fixed amount instead of a measured baseline, in seconds or bytes: a target that is not a
+    // multiple of any run.
+    std::optional<double> budget = std::nullopt;
 };
 
 // Every row, in the order the table shows them.

@@ -1,15 +1,31 @@
-// The release form from process start to shown and idle, beside a bare dialog's start.
+// The release form from process start to shown and idle, with 1,000 and with 100,000 references,
+// beside the hand-written form of the same widgets and the bare dialogs' starts.
 #include "BenchInputs.h"
 #include "BenchSetup.h"
 #include "ProcessRun.h"
 
+#include <string>
+
 namespace {
 
-void FormStart(benchmark::State& state)
+const bool kRegistered = [] {
+    for (const int references : {kReferenceCounts.front(), kReferenceCounts.back()}) {
+        benchmark::RegisterBenchmark(("FormStart/" + std::to_string(references)).c_str(),
+                                     [references](benchmark::State& state) {
+                                         TimeProcess(
+                                             state, {SLEEVESCRIBE_BENCH_FORM},
+                                             SettingsFolder(BenchInputsFolder(), references));
+                                     })
+            ->Apply(WholeProcess);
+    }
+    return true;
+}();
+
+// The same widgets built in code, in a folder without a settings file, which it does not read.
+void HandWrittenForm(benchmark::State& state)
 {
-    TimeProcess(state, {SLEEVESCRIBE_BENCH_FORM},
-                SettingsFolder(BenchInputsFolder(), kReferenceCounts.front()));
+    TimeProcess(state, {SLEEVESCRIBE_BENCH_HAND_WRITTEN_FORM}, BenchInputsFolder());
 }
-BENCHMARK(FormStart)->Apply(WholeProcess);
+BENCHMARK(HandWrittenForm)->Apply(WholeProcess);
 
 } // namespace

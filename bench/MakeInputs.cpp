@@ -29,9 +29,14 @@ int main(int argc, char* argv[])
     }
     const std::filesystem::path inputs = argv[1];
     bool written = WriteWhole(ReleaseFilePath(inputs), ReleaseFileText(MaximalRelease()));
-    for (const int references : kReferenceCounts) {
+    for (const int references : kRenderReferenceCounts) {
         written = WriteWhole(SettingsFilePath(inputs, references), SettingsFileBytes(references)) &&
                   written;
     }
+    for (const LargeRelease shape : kLargeReleases) {
+        written =
+            WriteWhole(LargeReleaseFilePath(inputs, shape), LargeReleaseFileText(shape)) && written;
+    }
+    written = WriteWhole(LongKeySettingsFilePath(inputs), LongKeySettingsFileBytes()) && written;
     return written ? 0 : 1;
 }

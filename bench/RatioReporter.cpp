@@ -144,7 +144,7 @@ std::vector<std::string> RatioReporter::FormatRow(const Comparison& row)
     };
 
     const std::optional<double> caseValue = value(row.caseRun);
-    const std::optional<double> baselineValue = value(row.baselineRun);
+    const std::optional<double> baselineValue = row.budget ? row.budget : value(row.baselineRun);
     std::string ratio = "—";
     std::string verdict;
     if (caseValue && baselineValue && *baselineValue > 0) {
@@ -169,7 +169,8 @@ void RatioReporter::Finalize()
     std::vector<std::vector<std::string>> table = {
         {"case", "result", "baseline", "result", "ratio", "limit"}};
     for (const Comparison& row : comparisons_) {
-        if (measured_.contains(row.caseRun) || measured_.contains(row.baselineRun)) {
+        if (measured_.contains(row.caseRun) ||
+            (!row.budget && measured_.contains(row.baselineRun))) {
             table.push_back(FormatRow(row));
         }
     }

@@ -13,10 +13,14 @@ enum class TagKind
     Inline,
     Link,
     Image,
-    Center,
+    Code,
+    Align,
     Size,
     Color,
-    Frame
+    Font,
+    Frame,
+    List,
+    ListItem
 };
 enum class Argument
 {
@@ -38,7 +42,7 @@ struct TagRule
 
 using namespace Qt::StringLiterals;
 
-const std::array<TagRule, 11> kTagRules = {{
+const std::array<TagRule, 18> kTagRules = {{
     {.name = "b"_L1,
      .kind = TagKind::Inline,
      .argument = Argument::None,
@@ -54,12 +58,20 @@ const std::array<TagRule, 11> kTagRules = {{
      .argument = Argument::None,
      .open = "<u>"_L1,
      .close = "</u>"_L1},
+    {.name = "s"_L1,
+     .kind = TagKind::Inline,
+     .argument = Argument::None,
+     .open = "<s>"_L1,
+     .close = "</s>"_L1},
     {.name = "url"_L1, .kind = TagKind::Link, .argument = Argument::Optional},
     {.name = "img"_L1, .kind = TagKind::Image, .argument = Argument::None},
-    {.name = "center"_L1, .kind = TagKind::Center, .argument = Argument::None},
-    {.name = "c"_L1, .kind = TagKind::Center, .argument = Argument::None},
+    {.name = "code"_L1, .kind = TagKind::Code, .argument = Argument::None},
+    {.name = "center"_L1, .kind = TagKind::Align, .argument = Argument::None},
+    {.name = "c"_L1, .kind = TagKind::Align, .argument = Argument::None},
+    {.name = "align"_L1, .kind = TagKind::Align, .argument = Argument::Required},
     {.name = "size"_L1, .kind = TagKind::Size, .argument = Argument::Required},
     {.name = "color"_L1, .kind = TagKind::Color, .argument = Argument::Required},
+    {.name = "font"_L1, .kind = TagKind::Font, .argument = Argument::Required},
     {.name = "quote"_L1,
      .kind = TagKind::Frame,
      .argument = Argument::Optional,
@@ -70,7 +82,26 @@ const std::array<TagRule, 11> kTagRules = {{
      .argument = Argument::Optional,
      .heading = "Hidden"_L1,
      .namedHeading = "Hidden (%1)"_L1},
+    {.name = "spoiler"_L1,
+     .kind = TagKind::Frame,
+     .argument = Argument::Optional,
+     .heading = "Spoiler"_L1,
+     .namedHeading = "%1"_L1},
+    {.name = "list"_L1, .kind = TagKind::List, .argument = Argument::Optional},
+    // An item has no closing tag: it ends where the next item or the list does.
+    {.name = "*"_L1, .kind = TagKind::ListItem, .argument = Argument::None},
 }};
+
+// [align=...] as the sites take it; [center] and [c] are [align=center].
+constexpr QLatin1StringView kCentered = "center"_L1;
+constexpr QLatin1StringView kRight = "right"_L1;
+constexpr std::array<QLatin1StringView, 4> kAlignments = {"left"_L1, kCentered, kRight,
+                                                          "justify"_L1};
+
+// [list] is bulleted; [list=1], [list=a], [list=A], [list=i] and [list=I] are numbered so, as
+// HTML's <ol type> numbers.
+constexpr std::array<QLatin1StringView, 5> kListNumberings = {"1"_L1, "a"_L1, "A"_L1, "i"_L1,
+                                                              "I"_L1};
 
 // Deeper tags are shown as typed: a post of nothing but nested frames must not make the view
 // lay out thousands of tables inside each other.
@@ -80,6 +111,7 @@ constexpr int kMaxNesting = 24;
 constexpr int kLargestFontNumber = 7;
 constexpr int kLargestPoints = 72;
 constexpr qsizetype kLongestColorName = 20;
+constexpr qsizetype kLongestFontName = 40;
 
 struct Tag
 {
@@ -120,6 +152,38 @@ bool IsColor(const QString& argument)
                        [](QChar c) { return c.isLetter() && c.unicode() < 0x80; });
 }
 
+bool IsAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// A family name as the sites' font menus offer them ("Courier New", "Arial-Black"): nothing that
+// could end the attribute it is written into.
+bool IsFontName(const QString& argument)
+{
+    const auto fits = [](QChar c) {
+        return IsAsciiLetter(c) || IsAsciiDigit(c) || c == u' ' || c == u'-';
+    };
+    return argument.size() <= kLongestFontName &&
+           (IsAsciiLetter(argument.front()) || IsAsciiDigit(argument.front())) &&
+           std::all_of(argument.begin(), argument.end(), fits);
+}
+
+std::optional<QLatin1StringView> AlignmentNamed(QStringView argument)
+{
+    const auto found =
+        std::find_if(kAlignments.begin(), kAlignments.end(), [argument](QLatin1StringView name) {
+            return argument.compare(name, Qt::CaseInsensitive) == 0;
+        });
+    return found == kAlignments.end() ? std::nullopt : std::optional(*found);
+}
+
+bool IsListStyle(QStringView argument)
+{
+    return std::find(kListNumberings.begin(), kListNumberings.end(), argument) !=
+           kListNumberings.end();
+}
+
 bool Accepts(const TagRule& rule, const QString& argument)
 {
     switch (rule.kind) {
@@ -127,14 +191,15 @@ bool Accepts(const TagRule& rule, const QString& argument)
         return SizeOf(argument).has_value();
     case TagKind::Color:
         return IsColor(argument);
+    case TagKind::Font:
+        return IsFontName(argument);
+    case TagKind::Align:
+        return AlignmentNamed(argument).has_value();
+    case TagKind::List:
+        return IsListStyle(argument);
     default:
         return true;
     }
-}
-
-bool IsAsciiLetter(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
 const TagRule* RuleNamed(QStringView name)
@@ -154,11 +219,16 @@ std::optional<Tag> ParseTag(QStringView post, qsizetype at)
     tag.closing = i < post.size() && post[i] == u'/';
     i += tag.closing ? 1 : 0;
     const qsizetype nameBegin = i;
-    while (i < post.size() && IsAsciiLetter(post[i])) {
+    if (i < post.size() && post[i] == u'*') {
         ++i;
+    } else {
+        while (i < post.size() && IsAsciiLetter(post[i])) {
+            ++i;
+        }
     }
     tag.rule = RuleNamed(post.mid(nameBegin, i - nameBegin));
-    if (tag.rule == nullptr || i >= post.size()) {
+    if (tag.rule == nullptr || i >= post.size() ||
+        (tag.closing && tag.rule->kind == TagKind::ListItem)) {
         return std::nullopt;
     }
     if (post[i] == u'=' && !tag.closing && tag.rule->argument != Argument::None) {
@@ -196,8 +266,35 @@ std::vector<Tag> FindTags(QStringView post)
     return tags;
 }
 
+bool IsInline(const TagRule& rule)
+{
+    switch (rule.kind) {
+    case TagKind::Inline:
+    case TagKind::Link:
+    case TagKind::Size:
+    case TagKind::Color:
+    case TagKind::Font:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The list that an item at this point belongs to: the innermost open tag other than an inline
+// one, if it is a list; -1 when there is none, and the item is shown as typed.
+qsizetype OwningList(const std::vector<Tag>& tags, const std::vector<qsizetype>& open)
+{
+    const auto block = std::find_if(open.rbegin(), open.rend(), [&tags](qsizetype index) {
+        return !IsInline(*tags[static_cast<std::size_t>(index)].rule);
+    });
+    const bool inList =
+        block != open.rend() && tags[static_cast<std::size_t>(*block)].rule->kind == TagKind::List;
+    return inList ? *block : -1;
+}
+
 // Each closing tag closes the innermost open tag of its name; the tags it skips over stay open
-// nowhere and are shown as typed, as is every tag left without a partner.
+// nowhere and are shown as typed, as is every tag left without a partner. An item's partner is
+// its list.
 void PairTags(std::vector<Tag>& tags)
 {
     std::vector<qsizetype> open;
@@ -207,6 +304,10 @@ void PairTags(std::vector<Tag>& tags)
     };
     for (qsizetype index = 0; index < static_cast<qsizetype>(tags.size()); ++index) {
         Tag& tag = tags[static_cast<std::size_t>(index)];
+        if (tag.rule->kind == TagKind::ListItem) {
+            tag.partner = OwningList(tags, open);
+            continue;
+        }
         if (!tag.closing) {
             open.push_back(index);
             ++openCount[slot(tag)];
@@ -235,15 +336,36 @@ QString Escaped(QStringView text)
 
 bool IsBlock(const TagRule& rule)
 {
-    return rule.kind == TagKind::Image || rule.kind == TagKind::Center ||
-           rule.kind == TagKind::Frame;
+    return !IsInline(rule);
 }
 
-// What stands between [img] and [/img], or [url] and [/url], is an address, not markup.
+// What stands between [img] and [/img], or [url] and [/url], is an address, not markup; what
+// stands in [code] is shown as typed.
 bool HoldsPlainText(const Tag& tag)
 {
-    return tag.rule->kind == TagKind::Image ||
+    return tag.rule->kind == TagKind::Image || tag.rule->kind == TagKind::Code ||
            (tag.rule->kind == TagKind::Link && tag.argument.isEmpty());
+}
+
+// The text of [code]...[/code] in lines of its own: one line end after the opening tag and one
+// before the closing tag go, as beside any block.
+QStringView WithoutOuterLineEnds(QStringView text)
+{
+    const auto lineEndAt = [&text](qsizetype at) { return text[at] == u'\r' || text[at] == u'\n'; };
+    if (!text.isEmpty() && lineEndAt(0)) {
+        text = text.mid(text.startsWith(u"\r\n") ? 2 : 1);
+    }
+    if (!text.isEmpty() && lineEndAt(text.size() - 1)) {
+        text.chop(text.endsWith(u"\r\n") ? 2 : 1);
+    }
+    return text;
+}
+
+QString EscapedLines(QStringView text)
+{
+    QString lines = text.toString();
+    lines.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    return lines.toHtmlEscaped().replace(u'\n', u"<br/>"_s);
 }
 
 struct Markup
@@ -266,6 +388,8 @@ Markup InlineMarkup(const Tag& tag)
     }
     case TagKind::Color:
         return {u"<font color=\""_s + Escaped(tag.argument) + u"\">"_s, u"</font>"_s};
+    case TagKind::Font:
+        return {u"<font face=\""_s + Escaped(tag.argument) + u"\">"_s, u"</font>"_s};
     default:
         return {tag.rule->open, tag.rule->close};
     }
@@ -291,6 +415,15 @@ public:
         for (std::size_t index = 0; index < tags_.size(); ++index) {
             Tag& tag = tags_[index];
             if (tag.partner < 0) {
+                continue;
+            }
+            if (tag.rule->kind == TagKind::ListItem) {
+                // An item of a list that is shown as typed is text too.
+                if (tags_[static_cast<std::size_t>(tag.partner)].partner >= 0) {
+                    AppendText(at, WithoutLineEndBefore(at, tag.begin));
+                    StartItem();
+                    at = PastLineEnd(tag.end);
+                }
                 continue;
             }
             if (!tag.closing && depth_ >= kMaxNesting) {
@@ -343,8 +476,9 @@ private:
     // Lines stand as close as in the post: no gap of the view's own between paragraphs.
     QString ParagraphStart() const
     {
-        return centered_ > 0 ? u"<p align=\"center\" style=\"margin:0\">"_s
-                             : u"<p style=\"margin:0\">"_s;
+        return alignments_.empty()
+                   ? u"<p style=\"margin:0\">"_s
+                   : u"<p align=\""_s + alignments_.back() + u"\" style=\"margin:0\">"_s;
     }
 
     void EnsureParagraph()
@@ -378,8 +512,10 @@ private:
         if (!width.isEmpty()) {
             html_ += u" width=\""_s + width.toString() + u'"';
         }
-        if (centered_ > 0) {
-            html_ += u" align=\"center\""_s;
+        // A table's own alignment knows no "justify", and "left" is where it stands anyway.
+        if (!alignments_.empty() &&
+            (alignments_.back() == kCentered || alignments_.back() == kRight)) {
+            html_ += u" align=\""_s + alignments_.back() + u'"';
         }
         html_ += u"><tr><td>"_s;
     }
@@ -397,6 +533,14 @@ private:
             html_ += u"<a href=\""_s + Escaped(content) + u"\">"_s + Escaped(content) + u"</a>"_s;
             return;
         }
+        if (tag.rule->kind == TagKind::Code) {
+            StartFrame(6, u"100%");
+            html_ += ParagraphStart() + u"<i>Code</i></p>"_s;
+            html_ += ParagraphStart() + u"<code>"_s + EscapedLines(WithoutOuterLineEnds(content)) +
+                     u"</code></p>"_s;
+            EndFrame();
+            return;
+        }
         StartFrame(3, {});
         html_ += ParagraphStart() + u"<i>Image:</i> "_s + Escaped(content) + u"</p>"_s;
         EndFrame();
@@ -406,9 +550,18 @@ private:
     {
         ++depth_;
         switch (tag.rule->kind) {
-        case TagKind::Center:
+        case TagKind::Align:
             EndParagraph();
-            ++centered_;
+            alignments_.push_back(tag.argument.isEmpty() ? kCentered
+                                                         : *AlignmentNamed(tag.argument));
+            break;
+        case TagKind::List:
+            EndParagraph();
+            lists_.push_back({.numbered = !tag.argument.isEmpty(), .itemOpen = false});
+            // No gap of the view's own above or below, as between paragraphs.
+            html_ += tag.argument.isEmpty() ? u"<ul style=\"margin-top:0;margin-bottom:0\">"_s
+                                            : u"<ol type=\""_s + tag.argument +
+                                                  u"\" style=\"margin-top:0;margin-bottom:0\">"_s;
             break;
         case TagKind::Frame:
             StartFrame(6, u"100%");
@@ -431,9 +584,14 @@ private:
     {
         --depth_;
         switch (opening.rule->kind) {
-        case TagKind::Center:
+        case TagKind::Align:
             EndParagraph();
-            --centered_;
+            alignments_.pop_back();
+            break;
+        case TagKind::List:
+            EndItem();
+            html_ += lists_.back().numbered ? u"</ol>"_s : u"</ul>"_s;
+            lists_.pop_back();
             break;
         case TagKind::Frame:
             EndFrame();
@@ -444,6 +602,22 @@ private:
             }
             inline_.pop_back();
             break;
+        }
+    }
+
+    void StartItem()
+    {
+        EndItem();
+        html_ += u"<li>"_s;
+        lists_.back().itemOpen = true;
+    }
+
+    void EndItem()
+    {
+        EndParagraph();
+        if (lists_.back().itemOpen) {
+            html_ += u"</li>"_s;
+            lists_.back().itemOpen = false;
         }
     }
 
@@ -503,7 +677,13 @@ private:
     std::vector<Markup> inline_;
     bool paragraphOpen_ = false;
     int depth_ = 0;
-    int centered_ = 0;
+    std::vector<QLatin1StringView> alignments_; // of the open [align], [center] and [c] tags
+    struct OpenList
+    {
+        bool numbered;
+        bool itemOpen;
+    };
+    std::vector<OpenList> lists_;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/AddBiographyDlg.h"
 
 #include "dialogs/DialogTemplate.h"
+#include "ui/WindowPlacement.h"
 #include "ui/Windows1251QString.h"
 
 #include <QLineEdit>
@@ -18,6 +19,7 @@ CAddBiographyDlg::CAddBiographyDlg(std::filesystem::path programDirectory, UserM
             &CAddBiographyDlg::OnOK);
     connect(&controls_.Get<QPushButton>(kExitButton), &QPushButton::clicked, this,
             &QDialog::reject);
+    OpenCentred(*this);
 }
 
 int CAddBiographyDlg::DoModal()

@@ -7,6 +7,7 @@
 #include "settings/SettingsFile.h"
 #include "ui/FocusLossWatch.h"
 #include "ui/FormCapture.h"
+#include "ui/WindowPlacement.h"
 #include "ui/Windows1251QString.h"
 
 #include <QCheckBox>
@@ -16,10 +17,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& prompts)
+CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& prompts,
+                                 std::filesystem::path programDirectory)
     : prompts_(prompts), biographyList_(biographyList),
       controls_(BuildDialog(*this, LoadDialogTemplate(kTemplateId))),
-      exportHost_(controls_, prompts_),
+      programDirectory_(std::move(programDirectory)), exportHost_(controls_, prompts_),
       biographyPanel_(controls_, biographyList_, programDirectory_, prompts_),
       preview_(*this, controls_, programDirectory_, biographyList_,
                [this] { return exportHost_.ReadExportOptions(); }),
@@ -28,6 +30,7 @@ CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& pro
     BindFieldCapture();
     BindCommands();
     OnInitDialog();
+    OpenCentredFittingTheScreen(*this);
 }
 
 void CReleaseFormDlg::OnInitDialog()
@@ -52,7 +55,9 @@ void CReleaseFormDlg::OnInitDialog()
     }
     radioPairs_ = fresh;
     UpdateRadioPairs();
-    programDirectory_ = GetProgramDirectory();
+    if (programDirectory_.empty()) {
+        programDirectory_ = GetProgramDirectory();
+    }
     biographyPanel_.Reload();
     if (controls_.firstTabStop != nullptr) {
         controls_.firstTabStop->setFocus(Qt::OtherFocusReason);

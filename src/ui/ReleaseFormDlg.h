@@ -29,7 +29,10 @@ public:
     static constexpr int kSaveCorvidHallButton = 4;
 
     // Runs the start sequence: the message of a missing settings file shows before the form does.
-    CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& prompts);
+    // The settings file is read from `programDirectory` (with its trailing separator), or from
+    // the working folder when that is empty.
+    CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& prompts,
+                    std::filesystem::path programDirectory = {});
 
     const ReleaseRecord& record() const { return record_; }
     const std::filesystem::path& programDirectory() const { return programDirectory_; }

@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 #include <QtTest>
 #include <vector>
@@ -40,11 +41,13 @@ enum class Look
     Bold,
     Italic,
     Underlined,
+    Struck,
     Link,
     Color,
+    Font,
     Points,
     FontNumber,
-    Centered,
+    Aligned,
     Framed
 };
 
@@ -68,6 +71,8 @@ private Q_SLOTS:
     void showsText();
     void formats_data();
     void formats();
+    void listsHoldTheirItems_data();
+    void listsHoldTheirItems();
     void layoutLineBreaksAloneBecomeBreaks();
     void templateBreaksShowAsTyped();
     void attributesCannotBeBrokenOutOf();
@@ -86,8 +91,8 @@ void BbcodeRendererTest::showsText_data()
     QTest::newRow("html typed by the user")
         << u"<script>alert(1)</script> <b>x</b> &amp; <BR>"_s
         << QStringList{u"<script>alert(1)</script> <b>x</b> &amp; <BR>"_s};
-    QTest::newRow("unknown tag") << u"[foo]bar[/foo] [s]x[/s]"_s
-                                 << QStringList{u"[foo]bar[/foo] [s]x[/s]"_s};
+    QTest::newRow("unknown tag") << u"[foo]bar[/foo] [spoil]x[/spoil]"_s
+                                 << QStringList{u"[foo]bar[/foo] [spoil]x[/spoil]"_s};
     QTest::newRow("known tags vanish")
         << u"[b]B[/b] [i]I[/i] [u]U[/u] [size=5]S[/size]"_s << QStringList{u"B I U S"_s};
     QTest::newRow("names in any case")
@@ -133,6 +138,36 @@ void BbcodeRendererTest::showsText_data()
     QTest::newRow("only one line end beside a block goes")
         << u"a\r\n\r\n[quote]\r\n\r\nq\r\n\r\n[/quote]\r\n\r\nb"_s
         << QStringList{u"a"_s, u""_s, u"Quote"_s, u""_s, u"q"_s, u""_s, u""_s, u"b"_s};
+    QTest::newRow("spoiler") << u"a\r\n[spoiler]s\r\nt[/spoiler]\r\nb"_s
+                             << QStringList{u"a"_s, u"Spoiler"_s, u"s"_s, u"t"_s, u"b"_s};
+    QTest::newRow("spoiler with a title")
+        << u"[spoiler=Треклист]s[/spoiler]"_s << QStringList{u"Треклист"_s, u"s"_s};
+    QTest::newRow("spoiler title is text")
+        << u"[spoiler=<b>%1</b>]s[/spoiler]"_s << QStringList{u"<b>%1</b>"_s, u"s"_s};
+    QTest::newRow("code shows its text as typed")
+        << u"a\r\n[code]\r\n[b]x[/b]  <i>&amp;\r\n  [*]y\n[/code]\r\nb"_s
+        << QStringList{u"a"_s, u"Code"_s, u"[b]x[/b]  <i>&amp;"_s, u"  [*]y"_s, u"b"_s};
+    QTest::newRow("code keeps inner line ends")
+        << u"[code]\r\n\r\nx\r\n\r\n[/code]"_s << QStringList{u"Code"_s, u""_s, u"x"_s, u""_s};
+    QTest::newRow("tags around code stay tags")
+        << u"[b]a[code]x[/code][/b]"_s << QStringList{u"a"_s, u"Code"_s, u"x"_s};
+    QTest::newRow("list items") << u"[list]\r\n[*]one\r\n[*] two\r\n[/list]\r\nafter"_s
+                                << QStringList{u"one"_s, u" two"_s, u"after"_s};
+    QTest::newRow("list in a list")
+        << u"[list][*]a[list=1][*]b[/list][*]c[/list]"_s << QStringList{u"a"_s, u"b"_s, u"c"_s};
+    QTest::newRow("item outside a list") << u"a [*]b"_s << QStringList{u"a [*]b"_s};
+    QTest::newRow("item in a frame in a list")
+        << u"[list][quote][*]a[/quote][/list]"_s << QStringList{u"Quote"_s, u"[*]a"_s};
+    QTest::newRow("item of a list left open") << u"[list][*]a"_s << QStringList{u"[list][*]a"_s};
+    QTest::newRow("closing item tag") << u"[list][*]a[/*][/list]"_s << QStringList{u"a[/*]"_s};
+    QTest::newRow("list style not taken")
+        << u"[list=x][*]a[/list]"_s << QStringList{u"[list=x][*]a[/list]"_s};
+    QTest::newRow("alignment not taken")
+        << u"[align=middle]a[/align] [align]b[/align]"_s
+        << QStringList{u"[align=middle]a[/align] [align]b[/align]"_s};
+    QTest::newRow("font name that could break out")
+        << u"[font=Arial\"]a[/font] [font=a;b]b[/font] [font= x]c[/font]"_s
+        << QStringList{u"[font=Arial\"]a[/font] [font=a;b]b[/font] [font= x]c[/font]"_s};
     QTest::newRow("unclosed brackets")
         << u"[b [/b] [url=x [/url] ["_s << QStringList{u"[b [/b] [url=x [/url] ["_s};
 }
@@ -157,6 +192,8 @@ void BbcodeRendererTest::formats_data()
         << u"[b]a\r\nx[/b]"_s << u"x"_s << Look::Bold << QVariant(true);
     QTest::newRow("italic") << u"[i]x[/i]"_s << u"x"_s << Look::Italic << QVariant(true);
     QTest::newRow("underlined") << u"[u]x[/u]"_s << u"x"_s << Look::Underlined << QVariant(true);
+    QTest::newRow("struck") << u"a [S]x[/s]"_s << u"x"_s << Look::Struck << QVariant(true);
+    QTest::newRow("after struck") << u"[s]a[/s] x"_s << u"x"_s << Look::Struck << QVariant(false);
     QTest::newRow("link") << u"[url=http://a.example/p?q=1&r=2]x[/url]"_s << u"x"_s << Look::Link
                           << QVariant(u"http://a.example/p?q=1&r=2"_s);
     QTest::newRow("bare link") << u"[url]http://a.example[/url]"_s << u"http"_s << Look::Link
@@ -167,18 +204,35 @@ void BbcodeRendererTest::formats_data()
                                 << QVariant(QColor(Qt::red));
     QTest::newRow("color number") << u"[color=#00ff00]x[/color]"_s << u"x"_s << Look::Color
                                   << QVariant(QColor(0, 255, 0));
+    QTest::newRow("font") << u"[font=Courier New]x[/font]"_s << u"x"_s << Look::Font
+                          << QVariant(u"Courier New"_s);
+    QTest::newRow("code in a fixed font")
+        << u"[code]x[/code]"_s << u"x"_s << Look::Font << QVariant(u"monospace"_s);
     QTest::newRow("size in points")
         << u"[size=20]x[/size]"_s << u"x"_s << Look::Points << QVariant(20.0);
     // Font number 3 is the normal size, so 7 is four steps larger.
     QTest::newRow("size as font number")
         << u"[size=7]x[/size]"_s << u"x"_s << Look::FontNumber << QVariant(4);
-    QTest::newRow("center") << u"a[center]x[/center]"_s << u"x"_s << Look::Centered
-                            << QVariant(true);
-    QTest::newRow("c") << u"a[c]x[/c]"_s << u"x"_s << Look::Centered << QVariant(true);
-    QTest::newRow("after center") << u"[c]a[/c]x"_s << u"x"_s << Look::Centered << QVariant(false);
+    const QVariant left(int(Qt::AlignLeft));
+    const QVariant centered(int(Qt::AlignHCenter));
+    QTest::newRow("center") << u"a[center]x[/center]"_s << u"x"_s << Look::Aligned << centered;
+    QTest::newRow("c") << u"a[c]x[/c]"_s << u"x"_s << Look::Aligned << centered;
+    QTest::newRow("after center") << u"[c]a[/c]x"_s << u"x"_s << Look::Aligned << left;
     QTest::newRow("centered after a frame")
-        << u"[c][img]http://i.example[/img]\r\n[quote]q[/quote]x[/c]"_s << u"x"_s << Look::Centered
-        << QVariant(true);
+        << u"[c][img]http://i.example[/img]\r\n[quote]q[/quote]x[/c]"_s << u"x"_s << Look::Aligned
+        << centered;
+    QTest::newRow("align center") << u"a[ALIGN=Center]x[/align]"_s << u"x"_s << Look::Aligned
+                                  << centered;
+    QTest::newRow("align right") << u"[align=right]x[/align]"_s << u"x"_s << Look::Aligned
+                                 << QVariant(int(Qt::AlignRight));
+    QTest::newRow("align justify") << u"[align=justify]x[/align]"_s << u"x"_s << Look::Aligned
+                                   << QVariant(int(Qt::AlignJustify));
+    QTest::newRow("left inside center")
+        << u"[c]a[align=left]x[/align][/c]"_s << u"x"_s << Look::Aligned << left;
+    QTest::newRow("center again after left")
+        << u"[c][align=left]a[/align]x[/c]"_s << u"x"_s << Look::Aligned << centered;
+    QTest::newRow("bold across items")
+        << u"[list][*][b]a[*]x[/b][/list]"_s << u"x"_s << Look::Bold << QVariant(true);
     QTest::newRow("bold into a frame")
         << u"[b]a[quote]x[/quote][/b]"_s << u"x"_s << Look::Bold << QVariant(true);
     QTest::newRow("bold after a frame")
@@ -186,6 +240,10 @@ void BbcodeRendererTest::formats_data()
     QTest::newRow("quote framed") << u"a[quote]x[/quote]"_s << u"x"_s << Look::Framed
                                   << QVariant(true);
     QTest::newRow("hide framed") << u"a[hide=1]x[/hide]"_s << u"x"_s << Look::Framed
+                                 << QVariant(true);
+    QTest::newRow("spoiler framed")
+        << u"a[spoiler=T]x[/spoiler]"_s << u"x"_s << Look::Framed << QVariant(true);
+    QTest::newRow("code framed") << u"a[code]x[/code]"_s << u"x"_s << Look::Framed
                                  << QVariant(true);
     QTest::newRow("image framed") << u"a[img]x[/img]"_s << u"x"_s << Look::Framed << QVariant(true);
     QTest::newRow("after a frame")
@@ -221,6 +279,9 @@ void BbcodeRendererTest::formats()
     case Look::Underlined:
         QCOMPARE(format.fontUnderline(), value.toBool());
         break;
+    case Look::Struck:
+        QCOMPARE(format.fontStrikeOut(), value.toBool());
+        break;
     case Look::Link:
         QVERIFY(format.isAnchor());
         QCOMPARE(format.anchorHref(), value.toString());
@@ -228,19 +289,69 @@ void BbcodeRendererTest::formats()
     case Look::Color:
         QCOMPARE(format.foreground().color(), value.value<QColor>());
         break;
+    case Look::Font:
+        QCOMPARE(format.fontFamilies().toStringList(), QStringList{value.toString()});
+        break;
     case Look::Points:
         QCOMPARE(format.fontPointSize(), value.toDouble());
         break;
     case Look::FontNumber:
         QCOMPARE(format.property(QTextFormat::FontSizeAdjustment).toInt(), value.toInt());
         break;
-    case Look::Centered:
-        QCOMPARE(at.blockFormat().alignment().testFlag(Qt::AlignHCenter), value.toBool());
+    case Look::Aligned:
+        // Without the flag that says whether "right" follows the writing direction.
+        QCOMPARE(int(at.blockFormat().alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute),
+                 value.toInt());
         break;
     case Look::Framed:
         QCOMPARE(at.currentTable() != nullptr, value.toBool());
         break;
     }
+}
+
+void BbcodeRendererTest::listsHoldTheirItems_data()
+{
+    QTest::addColumn<QString>("post");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QTextListFormat::Style>("style");
+
+    QTest::newRow("bullets") << u"[list]\r\n[*]one\r\n[*]two\r\n[/list]"_s
+                             << QStringList{u"one"_s, u"two"_s} << QTextListFormat::ListDisc;
+    QTest::newRow("numbers") << u"[list=1][*]one[*]two[/list]"_s << QStringList{u"one"_s, u"two"_s}
+                             << QTextListFormat::ListDecimal;
+    QTest::newRow("letters") << u"[list=a][*]one[/list]"_s << QStringList{u"one"_s}
+                             << QTextListFormat::ListLowerAlpha;
+    QTest::newRow("capital letters")
+        << u"[list=A][*]one[/list]"_s << QStringList{u"one"_s} << QTextListFormat::ListUpperAlpha;
+    QTest::newRow("roman numbers")
+        << u"[list=i][*]one[/list]"_s << QStringList{u"one"_s} << QTextListFormat::ListLowerRoman;
+    QTest::newRow("capital roman numbers")
+        << u"[list=I][*]one[/list]"_s << QStringList{u"one"_s} << QTextListFormat::ListUpperRoman;
+    QTest::newRow("item over two lines")
+        << u"[list][*]a\r\nb[*]c[/list]"_s
+        << QStringList{u"a"_s + QChar::LineSeparator + u"b"_s, u"c"_s} << QTextListFormat::ListDisc;
+}
+
+void BbcodeRendererTest::listsHoldTheirItems()
+{
+    QFETCH(QString, post);
+    QFETCH(QStringList, items);
+    QFETCH(QTextListFormat::Style, style);
+
+    QTextDocument document;
+    document.setHtml(RenderBbcode(post));
+    QStringList shown;
+    const QTextList* list = nullptr;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.textList() != nullptr) {
+            shown << block.text();
+            list = block.textList();
+        }
+    }
+    QCOMPARE(shown, items);
+    QVERIFY(list != nullptr);
+    QCOMPARE(list->format().style(), style);
+    QCOMPARE(list->count(), items.size());
 }
 
 void BbcodeRendererTest::layoutLineBreaksAloneBecomeBreaks()

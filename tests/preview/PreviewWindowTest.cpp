@@ -283,6 +283,8 @@ class PreviewWindowTest : public QObject
 private Q_SLOTS:
     void previewIsTheFileASaveWrites_data();
     void previewIsTheFileASaveWrites();
+    void exampleTemplatesShowNoTagAsTyped_data();
+    void exampleTemplatesShowNoTagAsTyped();
     void incompleteReleaseShowsTheSavesMessageInsteadOfAPost_data();
     void incompleteReleaseShowsTheSavesMessageInsteadOfAPost();
     void previewFollowsTyping();
@@ -352,6 +354,29 @@ void PreviewWindowTest::previewIsTheFileASaveWrites()
     QVERIFY(rendered.toPlainText().contains(f.Control<QLineEdit>(ControlId::AlbumNameEdit).text()));
     QVERIFY(raw.toPlainText().contains(QStringLiteral("[/b]")));
     QVERIFY(!rendered.toPlainText().contains(QStringLiteral("[/b]")));
+}
+
+void PreviewWindowTest::exampleTemplatesShowNoTagAsTyped_data()
+{
+    QTest::addColumn<int>("site");
+    for (const Site site : kBothSites) {
+        QTest::newRow(SiteName(site)) << int(site);
+    }
+}
+
+// The example release types no closing tag, so one in the rendered view would be a tag of the
+// example templates that the view does not know.
+void PreviewWindowTest::exampleTemplatesShowNoTagAsTyped()
+{
+    QFETCH(int, site);
+    PreviewedForm f(ExamplePath(QStringLiteral("Sleevescribe.ini")));
+    QVERIFY(f.active);
+    f.EnterRelease(ExamplePath(QStringLiteral("release.json")));
+    f.Open();
+    const PreviewSiteTab& tab = f.Tab(Site(site));
+    QVERIFY(tab.postText().contains(QStringLiteral("[/")));
+    const QString rendered = tab.findChild<QTextBrowser*>()->toPlainText();
+    QVERIFY2(!rendered.contains(QStringLiteral("[/")), qPrintable(rendered));
 }
 
 void PreviewWindowTest::incompleteReleaseShowsTheSavesMessageInsteadOfAPost_data()

@@ -12,8 +12,12 @@
 #include <filesystem>
 #include <QAction>
 #include <QDialog>
+#include <QKeySequence>
+#include <vector>
 
 class CBiographyList;
+class FormDrafts;
+struct ReleaseDocument;
 
 // The release form: the program's one main window, made from dialog template 102. It owns the
 // release record, which field capture fills as the user leaves each field, and runs the two Saves.
@@ -40,6 +44,11 @@ public:
     BiographyPanel& biographyPanel() { return biographyPanel_; }
     FormPreview& preview() { return preview_; }
     FormMusicImport& musicImport() { return musicImport_; }
+    FormDrafts& drafts() { return *drafts_; }
+
+    // Fills the form from the document as if the user had typed it: every value the document
+    // sets goes into its control, the others stay, and every field is then captured.
+    void EnterDocument(const ReleaseDocument& document);
 
 Q_SIGNALS:
     // The About command of the form's context menu; the application opens the About box.
@@ -53,6 +62,8 @@ private:
     void BindFieldCapture();
     void BindCommands();
     void AddAboutCommand();
+    void BindMenu();
+    QAction* MakeAction(const char* objectName, const QString& text, void (FormDrafts::*run)());
 
     void OnOK();
     void OnSaveCorvidHall();
@@ -76,4 +87,14 @@ private:
     QAction* aboutAction_ = nullptr;
     FormPreview preview_;
     FormMusicImport musicImport_;
+    FormDrafts* drafts_ = nullptr;
+
+    // The context menu's commands in their order, each with its shortcut; a null action stands
+    // for a separator.
+    struct MenuCommand
+    {
+        QAction* action;
+        QKeySequence shortcut;
+    };
+    std::vector<MenuCommand> menu_;
 };

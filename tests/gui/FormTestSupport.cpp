@@ -34,6 +34,24 @@ std::optional<std::filesystem::path> RecordingPrompts::AskSavePath()
     return savePath;
 }
 
+std::optional<std::filesystem::path> RecordingPrompts::AskDraftSavePath()
+{
+    ++draftSaveQuestions;
+    return draftSavePath;
+}
+
+std::optional<std::filesystem::path> RecordingPrompts::AskDraftOpenPath()
+{
+    ++draftOpenQuestions;
+    return draftOpenPath;
+}
+
+bool RecordingPrompts::ConfirmDiscardChanges()
+{
+    ++discardQuestions;
+    return discardChanges;
+}
+
 std::optional<std::filesystem::path> RecordingPrompts::AskMusicFolder()
 {
     ++musicQuestions;
@@ -224,6 +242,9 @@ void PopupMenuChooser::timerEvent(QTimerEvent* event)
     QAction* chosen = nullptr;
     for (QAction* action : menu->actions()) {
         entries << action->text();
+        shortcuts << action->shortcut().toString();
+        shortcutsShown +=
+            !action->isSeparator() && action->isShortcutVisibleInContextMenu() ? 1 : 0;
         chosen = action->text() == entry_ ? action : chosen;
     }
     menu->close();

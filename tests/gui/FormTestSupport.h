@@ -19,6 +19,9 @@ class RecordingPrompts final : public FormPrompts
 {
 public:
     std::optional<std::filesystem::path> AskSavePath() override;
+    std::optional<std::filesystem::path> AskDraftSavePath() override;
+    std::optional<std::filesystem::path> AskDraftOpenPath() override;
+    bool ConfirmDiscardChanges() override;
     std::optional<std::filesystem::path> AskMusicFolder() override;
     std::vector<std::filesystem::path> AskMusicFiles() override;
     bool AskReplacePlayList() override;
@@ -27,8 +30,15 @@ public:
 
     // What the next save-file question returns; nothing means the user cancelled.
     std::optional<std::filesystem::path> savePath;
+    // What the draft dialogs return, and the answer to the question before changes are dropped.
+    std::optional<std::filesystem::path> draftSavePath;
+    std::optional<std::filesystem::path> draftOpenPath;
+    bool discardChanges = true;
 
     int saveQuestions = 0;
+    int draftSaveQuestions = 0;
+    int draftOpenQuestions = 0;
+    int discardQuestions = 0;
 
     // What the import's questions return, and how often each was asked.
     std::optional<std::filesystem::path> musicFolder;
@@ -72,7 +82,9 @@ class PopupMenuChooser final : public QObject
 public:
     explicit PopupMenuChooser(QString entry);
 
-    QStringList entries;
+    QStringList entries;    // a separator is an empty text
+    QStringList shortcuts;  // as Qt names them, in the order of the entries
+    int shortcutsShown = 0; // commands, not separators, that show their shortcut
 
 protected:
     void timerEvent(QTimerEvent* event) override;

@@ -5,9 +5,11 @@
 #include "app/UserFolder.h"
 #include "settings/BiographyList.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -22,9 +24,7 @@ std::filesystem::path ThisProgram()
     return std::filesystem::read_symlink("/proc/self/exe", error);
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int RunSleevescribe(int argc, char* argv[])
 {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const ParsedStartCommandLine parsed = ParseStartCommandLine(arguments);
@@ -62,4 +62,18 @@ int main(int argc, char* argv[])
     app.InitInstance();
     g_biographyList = nullptr;
     return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Save, Add and the Preview catch it themselves; this is for what runs outside them.
+    try {
+        return RunSleevescribe(argc, argv);
+    } catch (const std::bad_alloc&) {
+        g_biographyList = nullptr;
+        std::fputs("sleevescribe: not enough memory\n", stderr);
+        return EXIT_FAILURE;
+    }
 }

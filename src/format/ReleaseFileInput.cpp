@@ -1,5 +1,7 @@
 #include "format/ReleaseFileInput.h"
 
+#include "format/PrintableText.h"
+
 #include <array>
 #include <cerrno>
 #include <fstream>
@@ -31,7 +33,7 @@ ReleaseFileBytes ReadReleaseFileBytes(std::istream& stream, std::string_view nam
 
 ReleaseFileBytes ReadReleaseFileBytes(const std::filesystem::path& path)
 {
-    const std::string name = path.string();
+    const std::string name = PrintableText(path.string());
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
         return {{}, "can't read " + name + ": it is a folder"};
@@ -51,7 +53,7 @@ ReleaseDocumentResult LoadReleaseDocument(const std::filesystem::path& path)
     }
     ReleaseDocumentResult read = ReadReleaseDocument(file.bytes);
     if (!read.document) {
-        read.error = path.string() + ": " + read.error;
+        read.error = PrintableText(path.string()) + ": " + read.error;
     }
     return read;
 }

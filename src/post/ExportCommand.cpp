@@ -8,18 +8,33 @@
 #include "settings/BiographyList.h"
 #include "settings/SettingsFile.h"
 
+#include <new>
 #include <utility>
 
 namespace {
 
-// Keeps the message instead of showing it, so that composing a post asks nothing of the user.
-class HeldMessage final : public UserMessages
-{
-public:
-    void ShowMessage(std::string_view text) override { message = text; }
+constexpr std::string_view kOutOfMemoryMessage =
+    "Not enough memory to make the post; nothing was written";
 
-    std::string message;
-};
+// Everything after the validation: the settings file's message, the templates, the options read
+// after the file was found, and the site's writer.
+ComposedPost ComposeValidated(Site site, const ReleaseRecord& record, const ReleaseLengths& lengths,
+                              const SettingsSnapshot& settings, const CBiographyList& biographyList,
+                              const std::function<ExportOptions()>& readOptions)
+{
+    if (settings.failure) {
+        return {{}, ExportFailure{*settings.failure, std::nullopt}, {}};
+    }
+    const SiteTraits& traits = TraitsOf(site);
+    const TemplateSet templates = ReadTemplateSet(settings.text, traits.section);
+
+    ExportOptions options = readOptions();
+    options.linkText = std::string(SiteLinkText(site, options.linkText));
+
+    WrittenPost written;
+    traits.write({record, lengths, options, templates, biographyList}, written);
+    return {std::move(written.bytes), std::nullopt, std::move(written.lineBreaks)};
+}
 
 } // namespace
 
@@ -32,26 +47,27 @@ ComposedPost ComposePost(Site site, const ReleaseRecord& record,
     if (const auto failure = ValidateRelease(record, lengths)) {
         return {{}, ExportFailure{std::string(failure->message), failure->control}, {}};
     }
-
-    CSettingsFile settings;
-    HeldMessage held;
-    if (!LocateSettingsFile(settings, programDirectory, held)) {
-        return {{}, ExportFailure{held.message, std::nullopt}, {}};
-    }
-    const SiteTraits& traits = TraitsOf(site);
-    const TemplateSet templates = ReadTemplateSet(settings, traits.section);
-
-    ExportOptions options = readOptions();
-    options.linkText = std::string(SiteLinkText(site, options.linkText));
-
-    WrittenPost written;
-    traits.write({record, lengths, options, templates, biographyList}, written);
-    return {std::move(written.bytes), std::nullopt, std::move(written.lineBreaks)};
+    return ComposeValidated(site, record, lengths, ReadSettingsSnapshot(programDirectory),
+                            biographyList, readOptions);
 }
 
-bool RunExport(Site site, const ReleaseRecord& record,
-               const std::filesystem::path& programDirectory, const CBiographyList& biographyList,
-               ExportHost& host)
+ComposedPost ComposePost(Site site, const ReleaseRecord& record, const SettingsSnapshot& settings,
+                         const CBiographyList& biographyList,
+                         const std::function<ExportOptions()>& readOptions)
+{
+    ReleaseLengths lengths;
+    if (const auto failure = ValidateRelease(record, lengths)) {
+        return {{}, ExportFailure{std::string(failure->message), failure->control}, {}};
+    }
+    return ComposeValidated(site, record, lengths, settings, biographyList, readOptions);
+}
+
+namespace {
+
+// RunExport without its guard against running out of memory.
+bool SaveExport(Site site, const ReleaseRecord& record,
+                const std::filesystem::path& programDirectory, const CBiographyList& biographyList,
+                ExportHost& host)
 {
     const std::optional<std::filesystem::path> path = host.AskSavePath();
     if (!path) {
@@ -71,4 +87,18 @@ bool RunExport(Site site, const ReleaseRecord& record,
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool RunExport(Site site, const ReleaseRecord& record,
+               const std::filesystem::path& programDirectory, const CBiographyList& biographyList,
+               ExportHost& host)
+{
+    try {
+        return SaveExport(site, record, programDirectory, biographyList, host);
+    } catch (const std::bad_alloc&) {
+        host.ShowMessage(kOutOfMemoryMessage);
+        return false;
+    }
 }

@@ -13,6 +13,7 @@
 #include "ui/WindowPlacement.h"
 
 #include <array>
+#include <new>
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
@@ -26,6 +27,8 @@
 #include <QTimer>
 
 namespace {
+
+constexpr std::string_view kOutOfMemory = "Not enough memory to show the post";
 
 // Free space between the password edit and the link text's label, level with "Save (Lantern
 // Square))", so that no control of the template moves. Dialog units of the form's font.
@@ -176,12 +179,21 @@ void FormPreview::Refresh()
 {
     pauseTimer_->stop();
     soonTimer_->stop();
-    const std::unique_ptr<ReleaseRecord> scratch = CaptureScratchRecord(controls_);
-    for (const SiteTraits& site : kSites) {
-        window_->ShowPost(site.site, ComposePost(site.site, *scratch, programDirectory_,
-                                                 biographyList_, readOptions_));
+    try {
+        const std::unique_ptr<ReleaseRecord> scratch = CaptureScratchRecord(controls_);
+        for (const SiteTraits& site : kSites) {
+            window_->ShowPost(site.site, ComposePost(site.site, *scratch, programDirectory_,
+                                                     biographyList_, readOptions_));
+        }
+        const SettingsState settings = ReadSettingsState(programDirectory_);
+        window_->ShowWarnings(
+            ComputeWarnings(FormControlTexts(controls_), readOptions_(), settings));
+        window_->ShowSettingsFile(QtPath(programDirectory_ / "Sleevescribe.ini"),
+                                  settings.fileFound);
+    } catch (const std::bad_alloc&) {
+        const ComposedPost failed{{}, ExportFailure{std::string(kOutOfMemory), std::nullopt}, {}};
+        for (const SiteTraits& site : kSites) {
+            window_->ShowPost(site.site, failed);
+        }
     }
-    const SettingsState settings = ReadSettingsState(programDirectory_);
-    window_->ShowWarnings(ComputeWarnings(FormControlTexts(controls_), readOptions_(), settings));
-    window_->ShowSettingsFile(QtPath(programDirectory_ / "Sleevescribe.ini"), settings.fileFound);
 }

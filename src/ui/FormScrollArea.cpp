@@ -42,14 +42,8 @@ QWidget& MoveControlsOnto(QDialog& form)
     return *page;
 }
 
-} // namespace
-
-bool FitIntoScrollArea(QDialog& form, const QSize& room)
+QScrollArea& MakeScrollArea(QDialog& form)
 {
-    const QSize content = form.size();
-    if (content.width() <= room.width() && content.height() <= room.height()) {
-        return false;
-    }
     const std::vector<QWidget*> tabOrder = FocusChain(form);
     // A widget loses the focus when it moves.
     QWidget* focus = form.focusWidget();
@@ -67,13 +61,6 @@ bool FitIntoScrollArea(QDialog& form, const QSize& room)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea);
 
-    // A scroll bar along one side takes room from the other.
-    const int bar = form.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollArea);
-    const bool scrollsDown = content.height() > room.height();
-    const bool scrollsAcross = content.width() + (scrollsDown ? bar : 0) > room.width();
-    form.setFixedSize(std::min(content.width() + (scrollsDown ? bar : 0), room.width()),
-                      std::min(content.height() + (scrollsAcross ? bar : 0), room.height()));
-
     // Tab already brings the focused control into sight; a focus moved by the program (to the
     // field a Save found empty) or by a click must too.
     QObject::connect(qApp, &QApplication::focusChanged, scrollArea,
@@ -85,5 +72,27 @@ bool FitIntoScrollArea(QDialog& form, const QSize& room)
     if (focus != nullptr) {
         focus->setFocus(Qt::OtherFocusReason);
     }
+    return *scrollArea;
+}
+
+} // namespace
+
+bool FitIntoScrollArea(QDialog& form, const QSize& room)
+{
+    auto* scrollArea =
+        form.findChild<QScrollArea*>(QStringLiteral("formScrollArea"), Qt::FindDirectChildrenOnly);
+    const QSize content = scrollArea != nullptr ? scrollArea->widget()->size() : form.size();
+    if (content.width() <= room.width() && content.height() <= room.height()) {
+        return false;
+    }
+    if (scrollArea == nullptr) {
+        scrollArea = &MakeScrollArea(form);
+    }
+    // A scroll bar along one side takes room from the other.
+    const int bar = form.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollArea);
+    const bool scrollsDown = content.height() > room.height();
+    const bool scrollsAcross = content.width() + (scrollsDown ? bar : 0) > room.width();
+    form.setFixedSize(std::min(content.width() + (scrollsDown ? bar : 0), room.width()),
+                      std::min(content.height() + (scrollsAcross ? bar : 0), room.height()));
     return true;
 }

@@ -116,7 +116,22 @@ bool QtFormPrompts::ConfirmDiscardChanges()
 
 void QtFormPrompts::ShowMessage(std::string_view text)
 {
-    MakeMessageBox(QApplication::activeWindow(), Windows1251ToQString(text))->exec();
+    ShowText(Windows1251ToQString(text));
+}
+
+void QtFormPrompts::ShowText(const QString& text)
+{
+    MakeMessageBox(QApplication::activeWindow(), text)->exec();
+}
+
+bool QtFormPrompts::AskYesNo(const QString& question)
+{
+    const auto box = MakeMessageBox(QApplication::activeWindow(), question);
+    box->setIcon(QMessageBox::Question);
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::No);
+    // A box deleted with its owner while it runs answers No.
+    return box->exec() == QMessageBox::Yes;
 }
 
 std::optional<std::filesystem::path> QtFormPrompts::AskMusicFolder()

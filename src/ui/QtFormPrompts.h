@@ -19,6 +19,8 @@ public:
     bool AskReplacePlayList() override;
     void ShowImportWarnings(std::span<const std::string> warnings) override;
     void ShowMessage(std::string_view text) override;
+    bool AskYesNo(const QString& question) override;
+    void ShowText(const QString& text) override;
 };
 
 // The save-file dialog of a Save, set up and not yet run: save mode, one filter for text files,

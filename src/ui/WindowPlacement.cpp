@@ -17,8 +17,8 @@ int Clamped(int value, int low, int high)
 }
 
 // Places its window at the first showing, before the window manager has framed it, and once more
-// when the frame turns out other than assumed: a window centred without its title bar would sit
-// that much too low.
+// at its first painting when it landed elsewhere: the frame's size is a guess until then, and
+// before it is framed, some platforms (X11) take the position for that of the window's inside.
 class CentringOnShow final : public QObject
 {
 public:
@@ -36,19 +36,11 @@ protected:
         }
         if (event->type() == QEvent::Show && !shown_) {
             shown_ = true;
-            margins_ = FrameMargins(window_);
-            if (fitTheScreen_) {
-                const QRect area = AvailableScreenArea(window_);
-                FitIntoScrollArea(static_cast<QDialog&>(window_), area.size().shrunkBy(margins_));
-            }
             Place();
         } else if (event->type() == QEvent::Paint && shown_ && !settled_) {
+            // Framed now: where it landed tells whether the first guess held.
             settled_ = true;
-            const QMargins framed = FrameMargins(window_);
-            if (framed != margins_) {
-                margins_ = framed;
-                Place();
-            }
+            Place();
         }
         return false;
     }
@@ -56,18 +48,24 @@ protected:
 private:
     void Place()
     {
+        const QMargins margins = FrameMargins(window_);
         const QRect area = AvailableScreenArea(window_);
+        if (fitTheScreen_) {
+            FitIntoScrollArea(static_cast<QDialog&>(window_), area.size().shrunkBy(margins));
+        }
         const QWidget* owner =
             window_.parentWidget() != nullptr ? window_.parentWidget()->window() : nullptr;
         const QRect over = owner != nullptr && owner->isVisible() ? owner->frameGeometry() : area;
-        window_.move(CentredOver(over, window_.size().grownBy(margins_), area));
+        const QPoint topLeft = CentredOver(over, window_.size().grownBy(margins), area);
+        if (window_.frameGeometry().topLeft() != topLeft) {
+            window_.move(topLeft);
+        }
     }
 
     QWidget& window_;
     bool fitTheScreen_;
     bool shown_ = false;
     bool settled_ = false;
-    QMargins margins_;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "release/ReleaseFields.h"
 #include "settings/SettingsFile.h"
 #include "ui/ReleaseFormDlg.h"
+#include "ui/Windows1251QString.h"
 
 #include <algorithm>
 #include <array>
@@ -32,6 +33,23 @@ std::optional<std::filesystem::path> RecordingPrompts::AskSavePath()
 {
     ++saveQuestions;
     return savePath;
+}
+
+bool RecordingPrompts::AskYesNo(const QString& question)
+{
+    questions.push_back(question);
+    if (answers.empty()) {
+        return false;
+    }
+    const bool answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+}
+
+void RecordingPrompts::ShowText(const QString& text)
+{
+    texts.push_back(text);
+    RecordMessage(ToWindows1251(text));
 }
 
 std::optional<std::filesystem::path> RecordingPrompts::AskDraftSavePath()
@@ -76,6 +94,12 @@ void RecordingPrompts::ShowImportWarnings(std::span<const std::string> warnings)
 }
 
 void RecordingPrompts::ShowMessage(std::string_view text)
+{
+    texts.push_back(Windows1251ToQString(text));
+    RecordMessage(text);
+}
+
+void RecordingPrompts::RecordMessage(std::string_view text)
 {
     messages.emplace_back(text);
     bool visible = false;

@@ -27,9 +27,16 @@ public:
     bool AskReplacePlayList() override;
     void ShowImportWarnings(std::span<const std::string> warnings) override;
     void ShowMessage(std::string_view text) override;
+    bool AskYesNo(const QString& question) override;
+    void ShowText(const QString& text) override;
 
     // What the next save-file question returns; nothing means the user cancelled.
     std::optional<std::filesystem::path> savePath;
+    // The answers to the next Yes/No questions, first first; No once they run out.
+    std::vector<bool> answers;
+    std::vector<QString> questions;
+    // Every message as shown, also those that ShowMessage shows in Windows-1251.
+    std::vector<QString> texts;
     // What the draft dialogs return, and the answer to the question before changes are dropped.
     std::optional<std::filesystem::path> draftSavePath;
     std::optional<std::filesystem::path> draftOpenPath;
@@ -52,6 +59,9 @@ public:
     std::vector<bool> windowVisibleAtMessage;
     // The widget that had the keyboard focus as each message was shown.
     std::vector<QWidget*> focusAtMessage;
+
+private:
+    void RecordMessage(std::string_view text);
 };
 
 // A fresh temporary folder made the working directory for the object's lifetime, so that the form

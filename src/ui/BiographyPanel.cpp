@@ -59,17 +59,18 @@ void BiographyPanel::Reload()
 
 bool BiographyPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // Cast only once the type is known: the filter sees every event of the viewport.
+    const auto mouse = [event] { return static_cast<const QMouseEvent*>(event); };
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:
-        if (mouse->button() == Qt::LeftButton) {
+        if (mouse()->button() == Qt::LeftButton) {
             // Its message is modal: it runs once the event has been handled, not inside it.
             QMetaObject::invokeMethod(this, &BiographyPanel::OnCopy, Qt::QueuedConnection);
         }
         [[fallthrough]];
     case QEvent::MouseButtonPress:
         // A list box keeps its selection on a click below its last name; the view would clear it.
-        if (list_.itemAt(mouse->position().toPoint()) == nullptr) {
+        if (list_.itemAt(mouse()->position().toPoint()) == nullptr) {
             list_.setFocus(Qt::MouseFocusReason);
             return true;
         }

@@ -1,6 +1,7 @@
 #include "ui/FormMusicImport.h"
 
 #include "release/ReleaseFields.h"
+#include "settings/SettingsFile.h"
 #include "ui/MusicDropWatch.h"
 
 #include <QLineEdit>
@@ -65,7 +66,7 @@ void FormMusicImport::Start(std::vector<std::filesystem::path> paths)
     progress_->setValue(0);
     connect(progress_, &QProgressDialog::canceled, this, [this] { stop_.request_stop(); });
 
-    const ImportOptions options = ReadImportOptions(programDirectory_ / "Sleevescribe.ini");
+    const ImportOptions options = ReadImportOptions(programDirectory_ / kSettingsFileName);
     worker_ = QThread::create([this, paths = std::move(paths), options, stop = stop_.get_token()] {
         result_ = ImportMusic(paths, options, stop, [this](std::size_t done, std::size_t total) {
             QMetaObject::invokeMethod(

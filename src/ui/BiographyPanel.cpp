@@ -64,7 +64,7 @@ void BiographyPanel::Reload()
 
 bool BiographyPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    // Only the mouse events are QMouseEvents; the cast waits for the type.
+    // Cast only once the type is known: the filter sees every event of the viewport.
     const auto mouse = [event] { return static_cast<const QMouseEvent*>(event); };
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:

@@ -64,21 +64,21 @@ void BiographyPanel::Reload()
 
 bool BiographyPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    // Cast only once the type is known: the filter sees every event of the viewport.
+    const auto mouse = [event] { return static_cast<const QMouseEvent*>(event); };
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonPress: {
-        // Only a mouse event may be cast to one.
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
+        if (mouse()->button() == Qt::LeftButton) {
             copyTimer_->start();
         }
+        [[fallthrough]];
+    case QEvent::MouseButtonPress:
         // A list box keeps its selection on a click below its last name; the view would clear it.
-        if (list_.itemAt(mouse->position().toPoint()) == nullptr) {
+        if (list_.itemAt(mouse()->position().toPoint()) == nullptr) {
             list_.setFocus(Qt::MouseFocusReason);
             return true;
         }
         break;
-    }
     case QEvent::ToolTip: {
         const auto* help = static_cast<QHelpEvent*>(event);
         const QListWidgetItem* item = list_.itemAt(help->pos());

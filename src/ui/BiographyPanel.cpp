@@ -59,7 +59,8 @@ void BiographyPanel::Reload()
 
 bool BiographyPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // Read as a mouse event only in the cases below, where it is one.
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:
         if (mouse->button() == Qt::LeftButton) {

@@ -2,6 +2,7 @@
 
 #include "BenchInputs.h"
 #include "BenchSetup.h"
+#include "RefsImportCase.h"
 
 #include <filesystem>
 
@@ -130,5 +131,6 @@ std::vector<Comparison> Comparisons()
                     Quantity::Time, std::nullopt});
     rows.push_back({form + ", peak memory", formRun, "the same widgets built in code",
                     "HandWrittenForm", Quantity::PeakMemory, Comparison::Limit{1.5, false}});
+    rows.push_back(ReferenceImportComparison());
     return rows;
 }

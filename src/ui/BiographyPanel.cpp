@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -31,8 +32,12 @@ BiographyPanel::BiographyPanel(const DialogControls& controls, CBiographyList& b
       listView_(list_), copyAction_(MakeAction(kCopyNameStringId, &BiographyPanel::OnCopy)),
       editAction_(MakeAction(kEditReferenceStringId, &BiographyPanel::OnEdit)),
       deleteAction_(MakeAction(kDeleteReferenceStringId, &BiographyPanel::OnDelete)),
-      addAction_(MakeAction(kAddReferenceStringId, &BiographyPanel::OnAdd))
+      addAction_(MakeAction(kAddReferenceStringId, &BiographyPanel::OnAdd)),
+      copyTimer_(new QTimer(this))
 {
+    copyTimer_->setSingleShot(true);
+    copyTimer_->setInterval(0);
+    connect(copyTimer_, &QTimer::timeout, this, &BiographyPanel::OnCopy);
     connect(&controls.Get<QPushButton>(kAddButton), &QPushButton::clicked, this,
             &BiographyPanel::OnAdd);
     // The Delete key deletes while the list box has the focus, as the menu's command does.
@@ -64,8 +69,7 @@ bool BiographyPanel::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:
         if (mouse->button() == Qt::LeftButton) {
-            // Its message is modal: it runs once the event has been handled, not inside it.
-            QMetaObject::invokeMethod(this, &BiographyPanel::OnCopy, Qt::QueuedConnection);
+            copyTimer_->start();
         }
         [[fallthrough]];
     case QEvent::MouseButtonPress:

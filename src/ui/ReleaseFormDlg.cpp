@@ -51,7 +51,7 @@ void CReleaseFormDlg::EnterDocument(const ReleaseDocument& document)
 void CReleaseFormDlg::OnInitDialog()
 {
     AddAboutCommand();
-    setWindowIcon(LoadIconResource(kProgramIconId));
+    setWindowIcon(ProgramIcon());
     SetDefaultCommand(controls_, kDefaultCommandButton);
     for (const SingleLineField& field : kSingleLineFields) {
         if (field.inputLimit > 0) {

@@ -64,17 +64,17 @@ void BiographyPanel::Reload()
 
 bool BiographyPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    // Read as a mouse event only in the cases below, where it is one.
-    const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
+    // Cast only once the type is known: the filter sees every event of the viewport.
+    const auto mouse = [event] { return static_cast<const QMouseEvent*>(event); };
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:
-        if (mouse->button() == Qt::LeftButton) {
+        if (mouse()->button() == Qt::LeftButton) {
             copyTimer_->start();
         }
         [[fallthrough]];
     case QEvent::MouseButtonPress:
         // A list box keeps its selection on a click below its last name; the view would clear it.
-        if (list_.itemAt(mouse->position().toPoint()) == nullptr) {
+        if (list_.itemAt(mouse()->position().toPoint()) == nullptr) {
             list_.setFocus(Qt::MouseFocusReason);
             return true;
         }

@@ -31,7 +31,8 @@ CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& pro
       biographyPanel_(controls_, biographyList_, programDirectory_, prompts_),
       preview_(*this, controls_, programDirectory_, biographyList_,
                [this] { return exportHost_.ReadExportOptions(); }),
-      musicImport_(*this, controls_, record_, programDirectory_, prompts_)
+      musicImport_(*this, controls_, programDirectory_, prompts_,
+                   [this](const ReleaseDocument& document) { EnterDocument(document); })
 {
     BindFieldCapture();
     BindCommands();

@@ -250,10 +250,12 @@ bool NeedsQuotes(std::string_view value)
            (IsBlank(value.front()) || IsBlank(value.back()) || Unquote(value) != value);
 }
 
-// One pass over the text: find_first_of would search the set once per byte.
+// Two memchr scans: find_first_of would search the set once per byte, and a predicate through a
+// function pointer is not inlined.
 bool HoldsLineEnd(std::string_view text)
 {
-    return std::any_of(text.begin(), text.end(), IsLineEnd);
+    return !text.empty() && (std::memchr(text.data(), '\n', text.size()) != nullptr ||
+                             std::memchr(text.data(), '\r', text.size()) != nullptr);
 }
 
 // A value as a key line holds it: in double quotes when reading would otherwise change it.

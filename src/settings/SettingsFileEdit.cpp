@@ -212,7 +212,7 @@ std::optional<std::string> EditSettingsFile(const fs::path& path, const Settings
         }
 
         bool changed = false;
-        const std::optional<std::string> reason =
+        std::optional<std::string> reason =
             CommitFile(path, edited, [&]() -> std::optional<std::string> {
                 changed = lease.Broken() || !Unchanged(path, file.Get(), *current);
                 return changed ? std::optional<std::string>(kKeptChanging) : std::nullopt;

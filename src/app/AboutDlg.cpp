@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogBuilder.h"
 #include "dialogs/ProgramResources.h"
+#include "ui/WindowPlacement.h"
 
 #include <QPushButton>
 
@@ -17,4 +18,5 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     setWindowIcon(LoadIconResource(kProgramIconId));
     SetDefaultCommand(controls, kOkButton);
     connect(&controls.Get<QPushButton>(kOkButton), &QPushButton::clicked, this, &QDialog::accept);
+    OpenCentred(*this);
 }

@@ -8,7 +8,8 @@
 
 CBiographyList* g_biographyList = nullptr;
 
-CSleevescribeApp::CSleevescribeApp(int& argc, char** argv) : QApplication(argc, argv)
+CSleevescribeApp::CSleevescribeApp(int& argc, char** argv, std::filesystem::path programDirectory)
+    : QApplication(argc, argv), programDirectory_(std::move(programDirectory))
 {
     setApplicationName(QStringLiteral("Sleevescribe"));
     setDesktopFileName(QStringLiteral("sleevescribe"));
@@ -20,7 +21,7 @@ CSleevescribeApp::CSleevescribeApp(int& argc, char** argv) : QApplication(argc, 
 bool CSleevescribeApp::InitInstance()
 {
     QtFormPrompts prompts;
-    CReleaseFormDlg form(*g_biographyList, prompts);
+    CReleaseFormDlg form(*g_biographyList, prompts, programDirectory_);
     connect(&form, &CReleaseFormDlg::aboutRequested, &form, [&form] {
         CAboutDlg about(&form);
         about.exec();

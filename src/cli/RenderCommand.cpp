@@ -1,6 +1,8 @@
 #include "cli/RenderCommand.h"
 
+#include "format/PrintableText.h"
 #include "format/ReleaseFile.h"
+#include "format/ReleaseFileInput.h"
 #include "io/FileCommit.h"
 #include "io/Windows1251.h"
 #include "post/ExportCommand.h"
@@ -8,63 +10,21 @@
 #include "settings/BiographyLoaders.h"
 #include "settings/SettingsFile.h"
 
-#include <array>
-#include <cerrno>
-#include <fstream>
 #include <istream>
 #include <ostream>
-#include <system_error>
 
 namespace {
 
 constexpr std::string_view kProgramName = "sleevescribe-render";
-
-// Far beyond any release (260 slots of 199 characters), small enough to read into memory.
-constexpr std::size_t kMaxReleaseFileSize = std::size_t{16} * 1024 * 1024;
 
 void Report(std::ostream& err, std::string_view utf8)
 {
     err << kProgramName << ": " << utf8 << '\n';
 }
 
-struct ReadResult
+ReleaseFileBytes ReadReleaseFile(const std::filesystem::path& path, std::istream& in)
 {
-    std::string bytes;
-    std::string error;
-};
-
-ReadResult ReadAll(std::istream& stream, std::string_view name)
-{
-    ReadResult result;
-    std::array<char, 65536> chunk{};
-    while (stream.read(chunk.data(), chunk.size()) || stream.gcount() > 0) {
-        result.bytes.append(chunk.data(), static_cast<std::size_t>(stream.gcount()));
-        if (result.bytes.size() > kMaxReleaseFileSize) {
-            result.error = std::string(name) + " is larger than 16 MiB; it cannot be a release";
-            return result;
-        }
-    }
-    if (stream.bad()) {
-        result.error = "can't read " + std::string(name);
-    }
-    return result;
-}
-
-ReadResult ReadReleaseFile(const std::filesystem::path& path, std::istream& in)
-{
-    if (path == "-") {
-        return ReadAll(in, "standard input");
-    }
-    const std::string name = path.string();
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        return {{}, "can't read " + name + ": it is a folder"};
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return {{}, "can't read " + name + ": " + std::generic_category().message(errno)};
-    }
-    return ReadAll(file, name);
+    return path == "-" ? ReadReleaseFileBytes(in, "standard input") : ReadReleaseFileBytes(path);
 }
 
 // Fills the list as the form holds it after it has started: display names from "Personnel".
@@ -107,8 +67,8 @@ int WritePost(const RenderRequest& request, std::string_view post, std::ostream&
 {
     if (request.outputFile) {
         if (const auto reason = CommitFile(*request.outputFile, post)) {
-            Report(err,
-                   "The File " + request.outputFile->string() + " can't be written: " + *reason);
+            Report(err, "The File " + PrintableText(request.outputFile->string()) +
+                            " can't be written: " + *reason);
             return kExitFailure;
         }
         return kExitSuccess;
@@ -126,14 +86,14 @@ int WritePost(const RenderRequest& request, std::string_view post, std::ostream&
 
 int RunRender(const RenderRequest& request, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    const ReadResult file = ReadReleaseFile(request.releaseFile, in);
+    const ReleaseFileBytes file = ReadReleaseFile(request.releaseFile, in);
     if (!file.error.empty()) {
         Report(err, file.error);
         return kExitUsage;
     }
     const ReleaseFileResult parsed = ParseReleaseFile(file.bytes);
     if (!parsed.release) {
-        Report(err, request.releaseFile.string() + ": " + parsed.error);
+        Report(err, PrintableText(request.releaseFile.string()) + ": " + parsed.error);
         return kExitUsage;
     }
     const ReleaseFile& release = *parsed.release;

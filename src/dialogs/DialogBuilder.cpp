@@ -5,7 +5,6 @@
 #include "dialogs/DialogUnits.h"
 #include "dialogs/ProgramResources.h"
 
-#include <algorithm>
 #include <array>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -132,10 +131,21 @@ constexpr std::array<KindTraits, 9> kKindTraits = {{
     {ControlKind::Icon, "Label", false, &MakeIcon},
 }};
 
+// One row per kind, in the kind's order, so that a kind is its row's index.
+constexpr bool OneRowPerKindInOrder()
+{
+    for (std::size_t row = 0; row < kKindTraits.size(); ++row) {
+        if (kKindTraits[row].kind != static_cast<ControlKind>(row)) {
+            return false;
+        }
+    }
+    return kKindTraits.size() == static_cast<std::size_t>(ControlKind::Icon) + 1;
+}
+static_assert(OneRowPerKindInOrder(), "kKindTraits lists every ControlKind once, in its order");
+
 const KindTraits& TraitsOf(ControlKind kind)
 {
-    return *std::find_if(kKindTraits.begin(), kKindTraits.end(),
-                         [kind](const KindTraits& traits) { return traits.kind == kind; });
+    return kKindTraits.at(static_cast<std::size_t>(kind));
 }
 
 Qt::WindowFlags WindowFlagsOf(const StyleSet<WindowStyle>& styles)

@@ -17,3 +17,11 @@ QIcon LoadIconResource(int id);
 
 inline constexpr int kProgramIconId = 128;
 inline constexpr int kAboutCommandStringId = 101;
+// The Biography list's context menu, the Edit dialog's caption and the reference questions.
+inline constexpr int kCopyNameStringId = 102;
+inline constexpr int kEditReferenceStringId = 103;
+inline constexpr int kDeleteReferenceStringId = 104;
+inline constexpr int kAddReferenceStringId = 105;
+inline constexpr int kEditReferenceCaptionStringId = 106;
+inline constexpr int kDeleteQuestionStringId = 107;    // %1: the artist's name
+inline constexpr int kEditKnownQuestionStringId = 108; // %1: the message of the known name

@@ -38,6 +38,14 @@ struct ReleaseDocumentResult
     std::vector<std::string> keys;
 };
 
+// The values of a freshly started form, every one set.
+ReleaseDocument FreshReleaseDocument();
+// The document with every value it does not set taken from a freshly started form.
+ReleaseDocument CompleteReleaseDocument(ReleaseDocument document);
+
+// The lines of a box's elements: an element that holds line breaks (CR LF, LF or CR) is several.
+std::vector<std::string> HardLines(const std::vector<std::string>& elements);
+
 // `json` is the UTF-8 text of a release file; a byte order mark may lead it.
 ReleaseDocumentResult ReadReleaseDocument(std::string_view json);
 

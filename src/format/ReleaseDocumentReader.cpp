@@ -1,9 +1,7 @@
+#include "format/PrintableText.h"
 #include "format/ReleaseDocument.h"
-#include "io/Utf8.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -22,36 +20,9 @@ struct ReleaseFileFault
     throw ReleaseFileFault{std::move(message)};
 }
 
-std::string CodeText(std::string_view prefix, char32_t code, int digits)
-{
-    std::array<char, 8> hex{};
-    std::snprintf(hex.data(), hex.size(), "%0*X", digits, static_cast<unsigned>(code));
-    return "<" + std::string(prefix) + hex.data() + ">";
-}
-
-// Text from the file as a message shows it: one line of UTF-8 whatever the file held. Control
-// characters show by their code, as the JSON parser shows those below DEL, and a byte that is
-// no UTF-8 by its value.
-std::string Printable(std::string_view text)
-{
-    std::string shown;
-    while (!text.empty()) {
-        const auto [length, code] = DecodeUtf8(text);
-        if (length == 0) {
-            shown += CodeText("0x", static_cast<unsigned char>(text.front()), 2);
-            text.remove_prefix(1);
-            continue;
-        }
-        const bool control = code < 0x20 || (code >= 0x7F && code < 0xA0);
-        shown += control ? CodeText("U+", code, 4) : std::string(text.substr(0, length));
-        text.remove_prefix(length);
-    }
-    return shown;
-}
-
 std::string Quoted(std::string_view field)
 {
-    return "field '" + Printable(field) + "'";
+    return "field '" + PrintableText(field) + "'";
 }
 
 // The index of the row named `name`, or the table's size when there is none.
@@ -157,7 +128,7 @@ private:
 std::string ParseErrorMessage(std::string_view what)
 {
     const std::size_t end = what.find("] ");
-    return Printable(end == std::string_view::npos ? what : what.substr(end + 2));
+    return PrintableText(end == std::string_view::npos ? what : what.substr(end + 2));
 }
 
 std::vector<std::string> KeysOf(const Json& file)

@@ -394,7 +394,7 @@ int WriteRefusal(int folder, const Target& target)
 }
 
 std::optional<std::string> ReplaceFile(const Target& target, std::string_view bytes,
-                                       const CommitCheck& beforeReplace)
+                                       const CommitCheck& beforeReplace, mode_t newMode)
 {
     const FileDescriptor folder(::open(target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.Valid()) {
@@ -413,7 +413,8 @@ std::optional<std::string> ReplaceFile(const Target& target, std::string_view by
 
     // A new file gets the mode the umask leaves; an existing one's bits are set once it is private.
     TemporaryFile temporary(folder.Get(), target.name);
-    if (!temporary.Create(exists ? S_IRUSR | S_IWUSR : 0666) || !WriteAll(temporary.Get(), bytes) ||
+    if (!temporary.Create(exists ? S_IRUSR | S_IWUSR : newMode) ||
+        !WriteAll(temporary.Get(), bytes) ||
         (exists && !CopyMetadata(old.Get(), target.status, temporary.Get())) ||
         ::fsync(temporary.Get()) != 0) {
         return SystemReason(errno);
@@ -431,10 +432,8 @@ std::optional<std::string> ReplaceFile(const Target& target, std::string_view by
     return std::nullopt;
 }
 
-} // namespace
-
-std::optional<std::string> CommitFile(const fs::path& path, std::string_view bytes,
-                                      const CommitCheck& beforeReplace)
+std::optional<std::string> Commit(const fs::path& path, std::string_view bytes,
+                                  const CommitCheck& beforeReplace, mode_t newMode)
 {
     const Target target = FindTarget(path);
     if (target.error != 0) {
@@ -443,5 +442,18 @@ std::optional<std::string> CommitFile(const fs::path& path, std::string_view byt
     if (target.kind == Target::Kind::Direct) {
         return WriteDirectly(target, bytes);
     }
-    return ReplaceFile(target, bytes, beforeReplace);
+    return ReplaceFile(target, bytes, beforeReplace, newMode);
+}
+
+} // namespace
+
+std::optional<std::string> CommitFile(const fs::path& path, std::string_view bytes,
+                                      const CommitCheck& beforeReplace)
+{
+    return Commit(path, bytes, beforeReplace, 0666);
+}
+
+std::optional<std::string> CommitPrivateFile(const fs::path& path, std::string_view bytes)
+{
+    return Commit(path, bytes, {}, S_IRUSR | S_IWUSR);
 }

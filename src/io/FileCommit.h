@@ -21,3 +21,8 @@ using CommitCheck = std::function<std::optional<std::string>()>;
 // nothing on success.
 std::optional<std::string> CommitFile(const std::filesystem::path& path, std::string_view bytes,
                                       const CommitCheck& beforeReplace = {});
+
+// As CommitFile, but a file made new is readable and writable by its owner only: drafts hold
+// passwords and text not yet published.
+std::optional<std::string> CommitPrivateFile(const std::filesystem::path& path,
+                                             std::string_view bytes);

@@ -2,14 +2,19 @@
 
 #include "io/FileCommit.h"
 #include "io/Windows1251.h"
+#include "io/WriteFailureMessage.h"
 #include "post/TemplateSet.h"
 #include "release/ReleaseValidation.h"
 #include "settings/BiographyList.h"
 #include "settings/SettingsFile.h"
 
+#include <new>
 #include <utility>
 
 namespace {
+
+constexpr std::string_view kOutOfMemoryMessage =
+    "Not enough memory to make the post; nothing was written";
 
 // Keeps the message instead of showing it, so that composing a post asks nothing of the user.
 class HeldMessage final : public UserMessages
@@ -19,13 +24,6 @@ public:
 
     std::string message;
 };
-
-std::string CantBeWrittenMessage(const std::filesystem::path& path, std::string_view reason)
-{
-    // The path comes from the file system as UTF-8; messages are Windows-1251 like every text.
-    return "The File " + EncodeWindows1251(path.string()).bytes +
-           " can't be written: " + std::string(reason);
-}
 
 } // namespace
 
@@ -55,13 +53,16 @@ ComposedPost ComposePost(Site site, const ReleaseRecord& record,
     return {std::move(written.bytes), std::nullopt, std::move(written.lineBreaks)};
 }
 
-void RunExport(Site site, const ReleaseRecord& record,
-               const std::filesystem::path& programDirectory, const CBiographyList& biographyList,
-               ExportHost& host)
+namespace {
+
+// RunExport without its guard against running out of memory.
+bool SaveExport(Site site, const ReleaseRecord& record,
+                const std::filesystem::path& programDirectory, const CBiographyList& biographyList,
+                ExportHost& host)
 {
     const std::optional<std::filesystem::path> path = host.AskSavePath();
     if (!path) {
-        return;
+        return false;
     }
     const ComposedPost composed = ComposePost(site, record, programDirectory, biographyList,
                                               [&host] { return host.ReadExportOptions(); });
@@ -70,9 +71,25 @@ void RunExport(Site site, const ReleaseRecord& record,
         if (composed.failure->focus) {
             host.MoveFocus(*composed.failure->focus);
         }
-        return;
+        return false;
     }
     if (const auto reason = CommitFile(*path, composed.bytes)) {
         host.ShowMessage(CantBeWrittenMessage(*path, *reason));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool RunExport(Site site, const ReleaseRecord& record,
+               const std::filesystem::path& programDirectory, const CBiographyList& biographyList,
+               ExportHost& host)
+{
+    try {
+        return SaveExport(site, record, programDirectory, biographyList, host);
+    } catch (const std::bad_alloc&) {
+        host.ShowMessage(kOutOfMemoryMessage);
+        return false;
     }
 }

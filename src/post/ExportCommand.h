@@ -54,7 +54,8 @@ ComposedPost ComposePost(Site site, const ReleaseRecord& record,
                          const std::function<ExportOptions()>& readOptions);
 
 // One Save, from the save-file question to the complete post file. Writes nothing unless every
-// step before the write succeeded, and replaces the file only with the complete post.
-void RunExport(Site site, const ReleaseRecord& record,
+// step before the write succeeded, and replaces the file only with the complete post. True once
+// the post is written.
+bool RunExport(Site site, const ReleaseRecord& record,
                const std::filesystem::path& programDirectory, const CBiographyList& biographyList,
                ExportHost& host);

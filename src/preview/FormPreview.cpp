@@ -8,8 +8,12 @@
 #include "settings/SettingsFile.h"
 #include "ui/FormCapture.h"
 #include "ui/FormControlTexts.h"
+#include "ui/ReleaseFormDlg.h"
+#include "ui/ScreenArea.h"
+#include "ui/WindowPlacement.h"
 
-#include <algorithm>
+#include <array>
+#include <new>
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
@@ -20,10 +24,11 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
+
+constexpr std::string_view kOutOfMemory = "Not enough memory to show the post";
 
 // Free space between the password edit and the link text's label, level with "Save (Lantern
 // Square))", so that no control of the template moves. Dialog units of the form's font.
@@ -31,6 +36,9 @@ constexpr int kButtonX = 174;
 constexpr int kButtonY = 303;
 constexpr int kButtonWidth = 52;
 constexpr int kButtonHeight = 14;
+
+constexpr std::array<int, 2> kSaveButtons = {CReleaseFormDlg::kSaveLanternSquareButton,
+                                             CReleaseFormDlg::kSaveCorvidHallButton};
 
 QString QtPath(const std::filesystem::path& path)
 {
@@ -143,17 +151,21 @@ void FormPreview::WatchTheSettingsFileItself()
     }
 }
 
-// To the right of the form and as tall, where the screen has room; over its right part otherwise.
+// Beside the form and as tall, where the screen has room; over the side of the form away from
+// the Save buttons otherwise.
 void FormPreview::PlaceBesideTheForm()
 {
-    const QRect frame = form_.frameGeometry();
-    const QRect screen = form_.screen()->availableGeometry();
-    window_->resize(window_->width(), std::min(frame.height(), screen.height()));
-    const int room = screen.right() - frame.right();
-    const int x = room >= window_->width()
-                      ? frame.right() + 1
-                      : std::max(screen.left(), screen.right() - window_->width() + 1);
-    window_->move(x, frame.top());
+    QRect saveButtons;
+    for (const int button : kSaveButtons) {
+        const auto& save = controls_.Get<QPushButton>(button);
+        saveButtons |= QRect(save.mapToGlobal(QPoint(0, 0)), save.size());
+    }
+    const QMargins margins = FrameMargins(*window_);
+    const QRect form = form_.frameGeometry();
+    const QSize wanted(window_->width() + margins.left() + margins.right(), form.height());
+    const QRect frame = PlacedBeside(form, saveButtons, wanted, AvailableScreenArea(form_));
+    window_->resize(frame.size().shrunkBy(margins));
+    window_->move(frame.topLeft());
 }
 
 void FormPreview::RefreshIfShown()
@@ -167,11 +179,21 @@ void FormPreview::Refresh()
 {
     pauseTimer_->stop();
     soonTimer_->stop();
-    const std::unique_ptr<ReleaseRecord> scratch = CaptureScratchRecord(controls_);
-    for (const SiteTraits& site : kSites) {
-        window_->ShowPost(site.site, ComposePost(site.site, *scratch, programDirectory_,
-                                                 biographyList_, readOptions_));
+    try {
+        const std::unique_ptr<ReleaseRecord> scratch = CaptureScratchRecord(controls_);
+        for (const SiteTraits& site : kSites) {
+            window_->ShowPost(site.site, ComposePost(site.site, *scratch, programDirectory_,
+                                                     biographyList_, readOptions_));
+        }
+        const SettingsState settings = ReadSettingsState(programDirectory_);
+        window_->ShowWarnings(
+            ComputeWarnings(FormControlTexts(controls_), readOptions_(), settings));
+        window_->ShowSettingsFile(QtPath(programDirectory_ / "Sleevescribe.ini"),
+                                  settings.fileFound);
+    } catch (const std::bad_alloc&) {
+        const ComposedPost failed{{}, ExportFailure{std::string(kOutOfMemory), std::nullopt}, {}};
+        for (const SiteTraits& site : kSites) {
+            window_->ShowPost(site.site, failed);
+        }
     }
-    window_->ShowWarnings(ComputeWarnings(FormControlTexts(controls_), readOptions_(),
-                                          ReadSettingsState(programDirectory_)));
 }

@@ -36,7 +36,7 @@ QString ObjectPrefix(std::string_view commandLineName)
 // block it, and never modal itself.
 PreviewWindow::PreviewWindow(QWidget* owner)
     : QWidget(owner, Qt::Window), tabs_(new QTabWidget(this)), warningsHeading_(new QLabel(this)),
-      warnings_(new QListWidget(this))
+      warnings_(new QListWidget(this)), settingsFile_(new QLabel(this))
 {
     setObjectName(QStringLiteral("previewWindow"));
     setWindowTitle(QStringLiteral("Preview"));
@@ -53,12 +53,16 @@ PreviewWindow::PreviewWindow(QWidget* owner)
     warningsHeading_->setObjectName(QStringLiteral("warningsLabel"));
     warnings_->setObjectName(QStringLiteral("warningsListWidget"));
     warnings_->setSelectionMode(QAbstractItemView::NoSelection);
+    settingsFile_->setObjectName(QStringLiteral("settingsFileLabel"));
+    settingsFile_->setTextFormat(Qt::PlainText);
+    settingsFile_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* below = new QWidget(this);
     auto* belowLayout = new QVBoxLayout(below);
     belowLayout->setContentsMargins(0, 0, 0, 0);
     belowLayout->addWidget(warningsHeading_);
     belowLayout->addWidget(warnings_);
+    belowLayout->addWidget(settingsFile_);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(tabs_);
     splitter->addWidget(below);
@@ -91,6 +95,12 @@ void PreviewWindow::ShowWarnings(const std::vector<PostWarning>& warnings)
     for (const PostWarning& warning : warnings) {
         warnings_->addItem(new QListWidgetItem(icon, Windows1251ToQString(warning.text)));
     }
+}
+
+void PreviewWindow::ShowSettingsFile(const QString& path, bool found)
+{
+    settingsFile_->setText(found ? QStringLiteral("Settings file: %1").arg(path)
+                                 : QStringLiteral("Settings file: %1 (not found)").arg(path));
 }
 
 PreviewSiteTab& PreviewWindow::tab(Site site) const

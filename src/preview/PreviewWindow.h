@@ -23,6 +23,8 @@ public:
 
     void ShowPost(Site site, const ComposedPost& composed);
     void ShowWarnings(const std::vector<PostWarning>& warnings);
+    // Names the settings file the form reads, so the user sees which file that is.
+    void ShowSettingsFile(const QString& path, bool found);
 
     PreviewSiteTab& tab(Site site) const;
 
@@ -31,6 +33,7 @@ private:
     std::array<PreviewSiteTab*, kSites.size()> siteTabs_{}; // in the order of kSites
     QLabel* warningsHeading_;
     QListWidget* warnings_;
+    QLabel* settingsFile_;
     std::vector<PostWarning> shownWarnings_;
     bool warningsShown_ = false;
 };

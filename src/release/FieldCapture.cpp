@@ -9,7 +9,7 @@ LinesInMemory::LinesInMemory(std::vector<std::string> lines) : lines_(std::move(
     }
 }
 
-LinesInMemory LinesInMemory::FromText(std::string_view text)
+std::vector<std::string> SplitLines(std::string_view text)
 {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -24,7 +24,12 @@ LinesInMemory LinesInMemory::FromText(std::string_view text)
         start = at + 1;
     }
     lines.emplace_back(text.substr(start));
-    return LinesInMemory(std::move(lines));
+    return lines;
+}
+
+LinesInMemory LinesInMemory::FromText(std::string_view text)
+{
+    return LinesInMemory(SplitLines(text));
 }
 
 int LinesInMemory::LineCount() const

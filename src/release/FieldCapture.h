@@ -35,6 +35,9 @@ private:
     std::vector<std::string> lines_;
 };
 
+// The lines of a text, whatever its line ends (CR LF, LF or CR); an empty text is one empty line.
+std::vector<std::string> SplitLines(std::string_view text);
+
 // Removes trailing, then leading spaces; only the character with code 32 counts.
 std::string_view Trim(std::string_view text);
 

@@ -4,9 +4,13 @@
 #include "settings/IniStore.h"
 #include "settings/ReferenceEdits.h"
 
+#include <new>
+
 namespace {
 
 constexpr std::string_view kWriteFailed = "Error of Profile Writing!";
+constexpr std::string_view kOutOfMemory =
+    "Not enough memory to change the settings file; nothing was written";
 
 } // namespace
 
@@ -21,20 +25,25 @@ bool CBiographyReferenceAdder::Open(const std::filesystem::path& programDirector
 
 template <typename EditBytes> ReferenceOutcome CBiographyReferenceAdder::Commit(EditBytes edit)
 {
-    ReferenceOutcome outcome;
-    const bool committed = settings_.Edit([&](std::string& bytes, std::string& /*error*/) {
-        outcome = edit(bytes);
-        return outcome.written;
-    });
-    if (outcome.written && !committed) {
-        return {std::string(kWriteFailed), ReferenceFocus::Unchanged};
+    // Out of memory anywhere on the way, the file is as it was: the commit writes it whole or not.
+    try {
+        ReferenceOutcome outcome;
+        const bool committed = settings_.Edit([&](std::string& bytes, std::string& /*error*/) {
+            outcome = edit(bytes);
+            return outcome.written;
+        });
+        if (outcome.written && !committed) {
+            return {std::string(kWriteFailed), ReferenceFocus::Unchanged};
+        }
+        if (!outcome.written && outcome.message.empty()) {
+            // The file could not be read.
+            return {std::string(kWriteFailed), ReferenceFocus::Unchanged};
+        }
+        LoadBiographyRefs(settings_, references_);
+        return outcome;
+    } catch (const std::bad_alloc&) {
+        return {std::string(kOutOfMemory), ReferenceFocus::Unchanged};
     }
-    if (!outcome.written && outcome.message.empty()) {
-        // The file could not be read.
-        return {std::string(kWriteFailed), ReferenceFocus::Unchanged};
-    }
-    LoadBiographyRefs(settings_, references_);
-    return outcome;
 }
 
 ReferenceOutcome CBiographyReferenceAdder::Add(const Windows1251Text& nameText,

@@ -1,15 +1,22 @@
 #include "ui/BiographyPanel.h"
 
+#include "dialogs/ProgramResources.h"
 #include "release/ControlIds.h"
 #include "settings/BiographyLoaders.h"
+#include "settings/BiographyReferenceAdder.h"
 #include "ui/AddBiographyDlg.h"
+#include "ui/Windows1251QString.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolTip>
 
 namespace {
 
@@ -21,12 +28,28 @@ BiographyPanel::BiographyPanel(const DialogControls& controls, CBiographyList& b
                                const std::filesystem::path& programDirectory, FormPrompts& prompts)
     : list_(controls.Get<QListWidget>(static_cast<int>(ControlId::BiographyListBox))),
       biographyList_(biographyList), programDirectory_(programDirectory), prompts_(prompts),
-      listView_(list_)
+      listView_(list_), copyAction_(MakeAction(kCopyNameStringId, &BiographyPanel::OnCopy)),
+      editAction_(MakeAction(kEditReferenceStringId, &BiographyPanel::OnEdit)),
+      deleteAction_(MakeAction(kDeleteReferenceStringId, &BiographyPanel::OnDelete)),
+      addAction_(MakeAction(kAddReferenceStringId, &BiographyPanel::OnAdd))
 {
     connect(&controls.Get<QPushButton>(kAddButton), &QPushButton::clicked, this,
             &BiographyPanel::OnAdd);
-    // A double-click anywhere in the box counts, on an item or below the last one.
+    // The Delete key deletes while the list box has the focus, as the menu's command does.
+    deleteAction_->setShortcut(QKeySequence::Delete);
+    deleteAction_->setShortcutContext(Qt::WidgetShortcut);
+    list_.addAction(deleteAction_);
+    list_.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&list_, &QWidget::customContextMenuRequested, this, &BiographyPanel::OnContextMenu);
+    // Double-clicks anywhere in the box, presses below the last name, and tool tips.
     list_.viewport()->installEventFilter(this);
+}
+
+QAction* BiographyPanel::MakeAction(int textId, void (BiographyPanel::*command)())
+{
+    auto* action = new QAction(LoadResourceString(textId), this);
+    connect(action, &QAction::triggered, this, command);
+    return action;
 }
 
 void BiographyPanel::Reload()
@@ -36,26 +59,128 @@ void BiographyPanel::Reload()
 
 bool BiographyPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        OnCopy();
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+        if (mouse->button() == Qt::LeftButton) {
+            // Its message is modal: it runs once the event has been handled, not inside it.
+            QMetaObject::invokeMethod(this, &BiographyPanel::OnCopy, Qt::QueuedConnection);
+        }
+        [[fallthrough]];
+    case QEvent::MouseButtonPress:
+        // A list box keeps its selection on a click below its last name; the view would clear it.
+        if (list_.itemAt(mouse->position().toPoint()) == nullptr) {
+            list_.setFocus(Qt::MouseFocusReason);
+            return true;
+        }
+        break;
+    case QEvent::ToolTip: {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QListWidgetItem* item = list_.itemAt(help->pos());
+        if (item == nullptr) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(help->globalPos(), UrlOf(item->text()), list_.viewport(),
+                               list_.visualItemRect(item));
+        }
+        return true;
+    }
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void BiographyPanel::OnContextMenu(const QPoint& at)
+{
+    const bool selected = !SelectedName().isEmpty();
+    copyAction_->setEnabled(selected);
+    editAction_->setEnabled(selected);
+    deleteAction_->setEnabled(selected);
+    QMenu menu(&list_);
+    menu.addAction(copyAction_);
+    menu.addAction(editAction_);
+    menu.addAction(deleteAction_);
+    menu.addSeparator();
+    menu.addAction(addAction_);
+    menu.exec(list_.viewport()->mapToGlobal(at));
+    deleteAction_->setEnabled(true);
 }
 
 void BiographyPanel::OnAdd()
 {
     CAddBiographyDlg dialog(programDirectory_, prompts_, list_.window());
     dialog.DoModal();
-    Reload();
+    ReloadSelecting(dialog.writtenName().isEmpty() ? SelectedName() : dialog.writtenName());
 }
 
 void BiographyPanel::OnCopy()
 {
-    const QList<QListWidgetItem*> selected = list_.selectedItems();
-    if (selected.isEmpty()) {
+    const QString name = SelectedName();
+    if (name.isEmpty()) {
         prompts_.ShowMessage(kNoChoice);
         return;
     }
-    QGuiApplication::clipboard()->setText(selected.first()->text() + QLatin1Char(' '));
+    QGuiApplication::clipboard()->setText(name + QLatin1Char(' '));
+}
+
+void BiographyPanel::OnEdit()
+{
+    const QString name = SelectedName();
+    if (name.isEmpty()) {
+        return;
+    }
+    CAddBiographyDlg dialog(programDirectory_, prompts_, list_.window());
+    dialog.DoModalEdit(name);
+    ReloadSelecting(dialog.writtenName().isEmpty() ? name : dialog.writtenName());
+}
+
+void BiographyPanel::OnDelete()
+{
+    const QString name = SelectedName();
+    if (name.isEmpty() ||
+        !prompts_.AskYesNo(LoadResourceString(kDeleteQuestionStringId).arg(name))) {
+        return;
+    }
+    CBiographyReferenceAdder references;
+    if (!references.Open(programDirectory_, prompts_)) {
+        Reload();
+        return;
+    }
+    const std::optional<BiographyRef> reference = references.Find(ToWindows1251(name));
+    const ReferenceOutcome outcome =
+        reference ? references.Remove(reference->name) : UnknownNameRefusal(ToWindows1251(name));
+    if (!outcome.message.empty()) {
+        prompts_.ShowMessage(outcome.message);
+    }
+    ReloadSelecting(name);
+}
+
+void BiographyPanel::ReloadSelecting(const QString& name)
+{
+    const int selectedRow = list_.currentRow();
+    Reload();
+    const QList<QListWidgetItem*> found = list_.findItems(name, Qt::MatchExactly);
+    const int row =
+        !found.isEmpty() ? list_.row(found.first()) : std::min(selectedRow, list_.count() - 1);
+    if (!name.isEmpty() && row >= 0) {
+        list_.setCurrentRow(row);
+    }
+}
+
+QString BiographyPanel::SelectedName() const
+{
+    const QList<QListWidgetItem*> selected = list_.selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+QString BiographyPanel::UrlOf(const QString& name) const
+{
+    const std::string listed = ToWindows1251(name);
+    for (std::size_t i = 0; i < biographyList_.count(); ++i) {
+        if (biographyList_[i].name == listed) {
+            return Windows1251ToQString(biographyList_[i].url);
+        }
+    }
+    return {};
 }

@@ -7,12 +7,16 @@
 
 #include <filesystem>
 #include <QObject>
+#include <QString>
 
+class QAction;
 class QListWidget;
+class QPoint;
 
 // The "Biography" group of the release form: the list box of reference names (1028), "Add" (5),
 // "Use" (1030) and the hidden copy edit (1029), all made by the form's template. "Use" needs no
-// handler; a Save reads it.
+// handler; a Save reads it. The list box's context menu copies, edits and deletes the selected
+// reference and adds new ones; each name's tool tip is its URL.
 class BiographyPanel final : public QObject
 {
     Q_OBJECT
@@ -26,16 +30,36 @@ public:
     // Loads the list and the list box afresh from the settings file of the program directory.
     void Reload();
 
+    // The commands of the list box's context menu, in its order: Copy Name, Edit Reference...,
+    // Delete Reference, Add....
+    QAction& copyAction() const { return *copyAction_; }
+    QAction& editAction() const { return *editAction_; }
+    QAction& deleteAction() const { return *deleteAction_; }
+    QAction& addAction() const { return *addAction_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QAction* MakeAction(int textId, void (BiographyPanel::*command)());
+    void OnContextMenu(const QPoint& at);
     void OnAdd();
     void OnCopy();
+    void OnEdit();
+    void OnDelete();
+    // Reload, then the selection on the row listing `name`, or, when it is gone, on the row
+    // that took the place of the selected one.
+    void ReloadSelecting(const QString& name);
+    QString SelectedName() const;
+    QString UrlOf(const QString& name) const;
 
     QListWidget& list_;
     CBiographyList& biographyList_;
     const std::filesystem::path& programDirectory_;
     FormPrompts& prompts_;
     ListWidgetBiographyView listView_;
+    QAction* copyAction_;
+    QAction* editAction_;
+    QAction* deleteAction_;
+    QAction* addAction_;
 };

@@ -2,11 +2,16 @@
 
 #include "dialogs/DialogTextEdit.h"
 #include "dialogs/ProgramResources.h"
+#include "format/RecoveryDrafts.h"
+#include "io/UserStateFolder.h"
 #include "release/ExportOptions.h"
 #include "release/ReleaseFields.h"
 #include "settings/SettingsFile.h"
 #include "ui/FocusLossWatch.h"
 #include "ui/FormCapture.h"
+#include "ui/FormDocument.h"
+#include "ui/FormDrafts.h"
+#include "ui/WindowPlacement.h"
 #include "ui/Windows1251QString.h"
 
 #include <QCheckBox>
@@ -16,10 +21,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& prompts)
+CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& prompts,
+                                 std::filesystem::path programDirectory)
     : prompts_(prompts), biographyList_(biographyList),
       controls_(BuildDialog(*this, LoadDialogTemplate(kTemplateId))),
-      exportHost_(controls_, prompts_),
+      programDirectory_(std::move(programDirectory)), exportHost_(controls_, prompts_),
       biographyPanel_(controls_, biographyList_, programDirectory_, prompts_),
       preview_(*this, controls_, programDirectory_, biographyList_,
                [this] { return exportHost_.ReadExportOptions(); }),
@@ -28,6 +34,16 @@ CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& pro
     BindFieldCapture();
     BindCommands();
     OnInitDialog();
+    drafts_ = new FormDrafts(*this, prompts_, RecoveryDrafts(UserStateFolder()));
+    connect(this, &QDialog::finished, drafts_, &FormDrafts::Closing);
+    BindMenu();
+    OpenCentredFittingTheScreen(*this);
+}
+
+void CReleaseFormDlg::EnterDocument(const ReleaseDocument& document)
+{
+    EnterFormDocument(controls_, document);
+    record_ = *CaptureScratchRecord(controls_);
 }
 
 void CReleaseFormDlg::OnInitDialog()
@@ -52,7 +68,9 @@ void CReleaseFormDlg::OnInitDialog()
     }
     radioPairs_ = fresh;
     UpdateRadioPairs();
-    programDirectory_ = GetProgramDirectory();
+    if (programDirectory_.empty()) {
+        programDirectory_ = GetProgramDirectory();
+    }
     biographyPanel_.Reload();
     if (controls_.firstTabStop != nullptr) {
         controls_.firstTabStop->setFocus(Qt::OtherFocusReason);
@@ -104,28 +122,75 @@ void CReleaseFormDlg::AddAboutCommand()
     connect(aboutAction_, &QAction::triggered, this, &CReleaseFormDlg::aboutRequested);
 }
 
+QAction* CReleaseFormDlg::MakeAction(const char* objectName, const QString& text,
+                                     void (FormDrafts::*run)())
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(QLatin1String(objectName));
+    connect(action, &QAction::triggered, drafts_, run);
+    return action;
+}
+
+void CReleaseFormDlg::BindMenu()
+{
+    menu_ = {
+        {MakeAction("newReleaseAction", QStringLiteral("&New Release"), &FormDrafts::NewRelease),
+         QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {MakeAction("openDraftAction", QStringLiteral("&Open Draft..."), &FormDrafts::OpenDraft),
+         QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {MakeAction("saveDraftAction", QStringLiteral("&Save Draft..."), &FormDrafts::SaveDraft),
+         QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {MakeAction("reopenLastClosedAction", QStringLiteral("&Reopen Last Closed Release"),
+                    &FormDrafts::ReopenLastClosed),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)},
+        {nullptr, {}},
+        {&musicImport_.folderAction(), QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {&musicImport_.filesAction(), {}},
+        {nullptr, {}},
+        {&preview_.action(), QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {nullptr, {}},
+        {aboutAction_, {}},
+    };
+    for (const MenuCommand& command : menu_) {
+        if (command.action != nullptr) {
+            command.action->setShortcut(command.shortcut);
+            command.action->setShortcutVisibleInContextMenu(true);
+            // On the form itself, so that the keys work while the menu is closed.
+            addAction(command.action);
+        }
+    }
+}
+
 void CReleaseFormDlg::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    menu.addAction(&preview_.action());
-    menu.addSeparator();
-    menu.addAction(&musicImport_.folderAction());
-    menu.addAction(&musicImport_.filesAction());
-    if (aboutAction_ != nullptr) {
-        menu.addSeparator();
-        menu.addAction(aboutAction_);
+    bool separate = false;
+    for (const MenuCommand& command : menu_) {
+        if (command.action == nullptr) {
+            separate = !menu.isEmpty();
+            continue;
+        }
+        if (separate) {
+            menu.addSeparator();
+            separate = false;
+        }
+        menu.addAction(command.action);
     }
     menu.exec(event->globalPos());
 }
 
 void CReleaseFormDlg::OnOK()
 {
-    RunExport(Site::LanternSquare, record_, programDirectory_, biographyList_, exportHost_);
+    if (RunExport(Site::LanternSquare, record_, programDirectory_, biographyList_, exportHost_)) {
+        drafts_->KeptInPost();
+    }
 }
 
 void CReleaseFormDlg::OnSaveCorvidHall()
 {
-    RunExport(Site::CorvidHall, record_, programDirectory_, biographyList_, exportHost_);
+    if (RunExport(Site::CorvidHall, record_, programDirectory_, biographyList_, exportHost_)) {
+        drafts_->KeptInPost();
+    }
 }
 
 // A click on either radio of a pair swaps the pair, even on the radio already checked.

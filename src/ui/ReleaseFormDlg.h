@@ -12,8 +12,12 @@
 #include <filesystem>
 #include <QAction>
 #include <QDialog>
+#include <QKeySequence>
+#include <vector>
 
 class CBiographyList;
+class FormDrafts;
+struct ReleaseDocument;
 
 // The release form: the program's one main window, made from dialog template 102. It owns the
 // release record, which field capture fills as the user leaves each field, and runs the two Saves.
@@ -29,7 +33,10 @@ public:
     static constexpr int kSaveCorvidHallButton = 4;
 
     // Runs the start sequence: the message of a missing settings file shows before the form does.
-    CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& prompts);
+    // The settings file is read from `programDirectory` (with its trailing separator), or from
+    // the working folder when that is empty.
+    CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& prompts,
+                    std::filesystem::path programDirectory = {});
 
     const ReleaseRecord& record() const { return record_; }
     const std::filesystem::path& programDirectory() const { return programDirectory_; }
@@ -37,6 +44,11 @@ public:
     BiographyPanel& biographyPanel() { return biographyPanel_; }
     FormPreview& preview() { return preview_; }
     FormMusicImport& musicImport() { return musicImport_; }
+    FormDrafts& drafts() { return *drafts_; }
+
+    // Fills the form from the document as if the user had typed it: every value the document
+    // sets goes into its control, the others stay, and every field is then captured.
+    void EnterDocument(const ReleaseDocument& document);
 
 Q_SIGNALS:
     // The About command of the form's context menu; the application opens the About box.
@@ -50,6 +62,8 @@ private:
     void BindFieldCapture();
     void BindCommands();
     void AddAboutCommand();
+    void BindMenu();
+    QAction* MakeAction(const char* objectName, const QString& text, void (FormDrafts::*run)());
 
     void OnOK();
     void OnSaveCorvidHall();
@@ -73,4 +87,14 @@ private:
     QAction* aboutAction_ = nullptr;
     FormPreview preview_;
     FormMusicImport musicImport_;
+    FormDrafts* drafts_ = nullptr;
+
+    // The context menu's commands in their order, each with its shortcut; a null action stands
+    // for a separator.
+    struct MenuCommand
+    {
+        QAction* action;
+        QKeySequence shortcut;
+    };
+    std::vector<MenuCommand> menu_;
 };

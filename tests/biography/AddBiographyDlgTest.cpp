@@ -49,7 +49,8 @@ class AddBiographyDlgTest : public QObject
 private:
     // Runs the dialog modally with `whileOpen` as the first thing its loop does; false when the
     // loop never ran.
-    bool RunDialog(const std::function<void(CAddBiographyDlg&)>& whileOpen)
+    bool RunDialog(const std::function<void(CAddBiographyDlg&)>& whileOpen,
+                   const QString& edited = {})
     {
         CAddBiographyDlg dialog(folder_->directory(), messages_, nullptr);
         bool ran = false;
@@ -63,10 +64,13 @@ private:
             } else {
                 QFAIL("the dialog never became active");
             }
-            dialog.reject();
+            if (dialog.isVisible()) {
+                dialog.reject();
+            }
         });
         timer.start(0);
-        result_ = dialog.DoModal();
+        result_ = edited.isEmpty() ? dialog.DoModal() : dialog.DoModalEdit(edited);
+        writtenName_ = dialog.writtenName();
         return ran;
     }
 
@@ -88,15 +92,27 @@ private:
     }
 
     std::unique_ptr<SettingsFolder> folder_;
-    RecordedMessages messages_;
+    RecordingPrompts messages_;
     int result_ = -1;
+    QString writtenName_;
+
+    // The messages shown and the questions asked, in Windows-1251.
+    std::vector<std::string> ShownOrAsked() const
+    {
+        std::vector<std::string> all = messages_.messages;
+        for (const QString& question : messages_.questions) {
+            all.push_back(ToWindows1251(question));
+        }
+        return all;
+    }
 
 private Q_SLOTS:
     void init()
     {
         folder_ = std::make_unique<SettingsFolder>();
-        messages_.shown.clear();
+        messages_ = RecordingPrompts();
         result_ = -1;
+        writtenName_.clear();
     }
 
     void opensAsTheTemplateSays()
@@ -123,14 +139,15 @@ private Q_SLOTS:
             QCOMPARE(UrlEdit(dialog).text(), QString(255, QLatin1Char('u')));
         }));
         QCOMPARE(result_, int(QDialog::Rejected));
-        QVERIFY(messages_.shown.empty());
+        QVERIFY(messages_.messages.empty());
     }
 
     void withoutSettingsFileShowsTheMessageAndNeverOpens()
     {
         QVERIFY(!RunDialog([](CAddBiographyDlg&) {}));
         QCOMPARE(result_, int(QDialog::Rejected));
-        QCOMPARE(messages_.shown, std::vector<std::string>{"The File Sleevescribe.ini not found!"});
+        QCOMPARE(messages_.messages,
+                 std::vector<std::string>{"The File Sleevescribe.ini not found!"});
         QVERIFY(!std::filesystem::exists(folder_->settingsPath()));
     }
 
@@ -151,7 +168,8 @@ private Q_SLOTS:
             << QByteArray("Ann_Smith=U1");
         QTest::newRow("known name in other case")
             << true << QStringLiteral("ann smith") << QStringLiteral("U2")
-            << QByteArray("Artist ann smith exist!") << name << QByteArray();
+            << QByteArray("Artist ann smith exist!\nEdit that reference instead?") << name
+            << QByteArray();
         QTest::newRow("tab inside the name kept in the key")
             << false << QStringLiteral("Ann\tSmith") << QStringLiteral("U1") << QByteArray() << 0
             << QByteArray("Ann\tSmith=U1");
@@ -180,11 +198,13 @@ private Q_SLOTS:
             << QByteArray("Field 'Artistname' is empty") << name << QByteArray();
         QTest::newRow("known name before empty url")
             << true << QStringLiteral("Ann Smith") << QString()
-            << QByteArray("Artist Ann Smith exist!") << name << QByteArray();
-        QTest::newRow("known cyrillic name")
-            << false << anna << QStringLiteral("U2")
-            << QByteArray(("Artist " + ToWindows1251(anna) + " exist!").c_str()) << name
+            << QByteArray("Artist Ann Smith exist!\nEdit that reference instead?") << name
             << QByteArray();
+        QTest::newRow("known cyrillic name") << false << anna << QStringLiteral("U2")
+                                             << QByteArray(("Artist " + ToWindows1251(anna) +
+                                                            " exist!\nEdit that reference instead?")
+                                                               .c_str())
+                                             << name << QByteArray();
         QTest::newRow("cyrillic case variant written as a new key")
             << false << anna.toLower() << QStringLiteral("U2") << QByteArray() << 0
             << QByteArray(
@@ -219,7 +239,7 @@ private Q_SLOTS:
         const std::vector<std::string> shown =
             message.isEmpty() ? std::vector<std::string>{}
                               : std::vector<std::string>{message.toStdString()};
-        QCOMPARE(messages_.shown, shown);
+        QCOMPARE(ShownOrAsked(), shown);
         const std::string after = line.isEmpty() ? before
                                                  : kHead + (annSmithKnown ? kKnown : "") +
                                                        line.toStdString() + "\r\n" + kTail;
@@ -239,7 +259,8 @@ private Q_SLOTS:
             Enter(NameEdit(dialog), QStringLiteral("ANN SMITH"));
             Enter(UrlEdit(dialog), QStringLiteral("U2"));
             Save(dialog);
-            QCOMPARE(messages_.shown, std::vector<std::string>{"Artist ANN SMITH exist!"});
+            QCOMPARE(ShownOrAsked(), std::vector<std::string>{"Artist ANN SMITH exist!\nEdit that "
+                                                              "reference instead?"});
 
             NameEdit(dialog).clear();
             Enter(NameEdit(dialog), QStringLiteral("Bob"));
@@ -248,8 +269,93 @@ private Q_SLOTS:
             Save(dialog);
             QVERIFY(NameEdit(dialog).text().isEmpty() && UrlEdit(dialog).text().isEmpty());
         }));
-        QCOMPARE(messages_.shown.size(), std::size_t{1});
+        QCOMPARE(ShownOrAsked().size(), std::size_t{1});
         QCOMPARE(Bytes(folder_->ReadSettings()), Bytes(kHead + kKnown + "Bob=U3\r\n" + kTail));
+    }
+
+    void showsARefusedNameAsTyped()
+    {
+        folder_->WriteSettings(kHead + kTail);
+        QVERIFY(RunDialog([](CAddBiographyDlg& dialog) {
+            Enter(NameEdit(dialog), QStringLiteral("  Björk Guðmundsdóttir"));
+            Enter(UrlEdit(dialog), QStringLiteral("U1"));
+            Save(dialog);
+        }));
+        QCOMPARE(messages_.texts,
+                 std::vector<QString>{QStringLiteral(
+                     "Artist Björk Guðmundsdóttir can't be stored in Sleevescribe.ini: character 3 "
+                     "has no Windows-1251 form.")});
+        QCOMPARE(Bytes(folder_->ReadSettings()), Bytes(kHead + kTail));
+    }
+
+    void aKnownNameCanBeEditedInstead()
+    {
+        folder_->WriteSettings(kHead + kKnown + kTail);
+        messages_.answers = {true};
+        QVERIFY(RunDialog([this](CAddBiographyDlg& dialog) {
+            Enter(NameEdit(dialog), QStringLiteral("ann smith"));
+            Enter(UrlEdit(dialog), QStringLiteral("U9"));
+            Save(dialog);
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Biography Reference"));
+            QCOMPARE(NameEdit(dialog).text(), QStringLiteral("Ann Smith"));
+            QCOMPARE(UrlEdit(dialog).text(), QStringLiteral("U1"));
+            QCOMPARE(Bytes(folder_->ReadSettings()), Bytes(kHead + kKnown + kTail));
+            UrlEdit(dialog).clear();
+            Enter(UrlEdit(dialog), QStringLiteral("U2"));
+            Save(dialog);
+            QVERIFY(!dialog.isVisible());
+        }));
+        QCOMPARE(result_, int(QDialog::Accepted));
+        QCOMPARE(writtenName_, QStringLiteral("Ann Smith"));
+        QVERIFY(messages_.messages.empty());
+        QCOMPARE(Bytes(folder_->ReadSettings()), Bytes(kHead + "Ann_Smith=U2\r\n" + kTail));
+    }
+
+    void editRenamesTheReferenceInItsPlace()
+    {
+        folder_->WriteSettings(kHead + kKnown + kTail);
+        QVERIFY(RunDialog(
+            [](CAddBiographyDlg& dialog) {
+                QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Biography Reference"));
+                QCOMPARE(NameEdit(dialog).text(), QStringLiteral("Zoe"));
+                QCOMPARE(UrlEdit(dialog).text(), QStringLiteral("UZ"));
+                NameEdit(dialog).end(false);
+                TypeText(NameEdit(dialog), QStringLiteral(" Keating"));
+                Save(dialog);
+            },
+            QStringLiteral("Zoe")));
+        QCOMPARE(result_, int(QDialog::Accepted));
+        QCOMPARE(writtenName_, QStringLiteral("Zoe Keating"));
+        std::string renamed = kHead + kKnown + kTail;
+        renamed.replace(renamed.find("Zoe=UZ"), 6, "Zoe_Keating=UZ");
+        QCOMPARE(Bytes(folder_->ReadSettings()), Bytes(renamed));
+    }
+
+    void editRefusesTheNameOfAnotherReference()
+    {
+        folder_->WriteSettings(kHead + kKnown + kTail);
+        QVERIFY(RunDialog(
+            [](CAddBiographyDlg& dialog) {
+                NameEdit(dialog).clear();
+                Enter(NameEdit(dialog), QStringLiteral("ANN SMITH"));
+                Save(dialog);
+                QVERIFY(dialog.isVisible());
+                QCOMPARE(QApplication::focusWidget(), &NameEdit(dialog));
+            },
+            QStringLiteral("Zoe")));
+        QCOMPARE(result_, int(QDialog::Rejected));
+        QCOMPARE(messages_.messages, std::vector<std::string>{"Artist ANN SMITH exist!"});
+        QVERIFY(messages_.questions.empty());
+        QCOMPARE(Bytes(folder_->ReadSettings()), Bytes(kHead + kKnown + kTail));
+    }
+
+    void editOfAReferenceNoLongerStoredSaysSo()
+    {
+        folder_->WriteSettings(kHead + kTail);
+        QVERIFY(!RunDialog([](CAddBiographyDlg&) {}, QStringLiteral("Ann Smith")));
+        QCOMPARE(result_, int(QDialog::Rejected));
+        QCOMPARE(messages_.messages,
+                 std::vector<std::string>{"Artist Ann Smith is not in Sleevescribe.ini!"});
     }
 
     void fileThatCannotBeWrittenKeepsTheTexts()
@@ -260,7 +366,7 @@ private Q_SLOTS:
             Enter(NameEdit(dialog), QStringLiteral("Bob"));
             Enter(UrlEdit(dialog), QStringLiteral("U2"));
             Save(dialog);
-            QCOMPARE(messages_.shown, std::vector<std::string>{"Error of Profile Writing!"});
+            QCOMPARE(messages_.messages, std::vector<std::string>{"Error of Profile Writing!"});
             QCOMPARE(QApplication::focusWidget(), &Button(dialog, CAddBiographyDlg::kSaveButton));
             QCOMPARE(NameEdit(dialog).text(), QStringLiteral("Bob"));
             QCOMPARE(UrlEdit(dialog).text(), QStringLiteral("U2"));
@@ -270,7 +376,7 @@ private Q_SLOTS:
             Save(dialog);
             QVERIFY(NameEdit(dialog).text().isEmpty());
         }));
-        QCOMPARE(messages_.shown.size(), std::size_t{1});
+        QCOMPARE(messages_.messages.size(), std::size_t{1});
         QCOMPARE(Bytes(folder_->ReadSettings()), Bytes(kHead + "Bob=U2\r\n" + kTail));
     }
 
@@ -292,7 +398,7 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCOMPARE(Bytes(folder_->ReadSettings()), Bytes(kHead + "Bob=U2\r\n" + kTail));
         }));
-        QVERIFY(messages_.shown.empty());
+        QVERIFY(messages_.messages.empty());
     }
 
     void closesAtOnceDroppingTheTexts_data()
@@ -322,7 +428,7 @@ private Q_SLOTS:
         }));
         QVERIFY(closed);
         QCOMPARE(result_, int(QDialog::Rejected));
-        QVERIFY(messages_.shown.empty());
+        QVERIFY(messages_.messages.empty());
         QCOMPARE(Bytes(folder_->ReadSettings()), Bytes(kHead + kTail));
     }
 };

@@ -11,12 +11,15 @@
 #include <memory>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <string>
 #include <vector>
 
@@ -94,6 +97,53 @@ private:
     {
         QTest::mouseClick(ListBox().viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(ListBox().viewport(), Qt::LeftButton, {}, at);
+        // The copy runs once the double-click has been handled.
+        QCoreApplication::processEvents();
+    }
+
+    QPoint RowCenter(int row) const
+    {
+        return ListBox().visualItemRect(ListBox().item(row)).center();
+    }
+    QPoint BelowTheNames() const { return {5, ListBox().viewport()->height() - 5}; }
+
+    // Right-clicks the list box at `at` and chooses `entry` from its menu; the menu's entries.
+    QStringList ChooseFromMenu(const QPoint& at, const QString& entry)
+    {
+        PopupMenuChooser chooser(entry);
+        QTest::mouseClick(ListBox().viewport(), Qt::RightButton, {}, at);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at,
+                                    ListBox().viewport()->mapToGlobal(at));
+        QApplication::sendEvent(ListBox().viewport(), &menuEvent);
+        return chooser.entries;
+    }
+
+    // Runs `whileOpen` in the modal loop of the next reference dialog, once there is one.
+    static void InNextDialog(QTimer& timer, const std::function<void(CAddBiographyDlg&)>& whileOpen)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [&timer, whileOpen] {
+            auto* dialog = qobject_cast<CAddBiographyDlg*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                return;
+            }
+            timer.stop();
+            whileOpen(*dialog);
+            if (dialog->isVisible()) {
+                dialog->reject();
+            }
+        });
+        timer.start(0);
+    }
+
+    std::string ReadSettings() const
+    {
+        return ReadFileBytes(folder_->Path(QStringLiteral("Sleevescribe.ini"))).value_or("");
+    }
+
+    QString Selected() const
+    {
+        const QList<QListWidgetItem*> selected = ListBox().selectedItems();
+        return selected.isEmpty() ? QString() : selected.first()->text();
     }
 
     std::unique_ptr<WorkingFolder> folder_;
@@ -156,6 +206,113 @@ private Q_SLOTS:
         DoubleClick(QPoint(5, 5));
         QCOMPARE(prompts_.messages, std::vector<std::string>{"No choice in Bio-list!"});
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+    }
+
+    void aClickBelowTheNamesKeepsTheSelectionAndADoubleClickThereCopiesIt()
+    {
+        WriteSettings("[Personnel]\r\nZoe=UZ\r\n");
+        StartForm();
+        QTest::mouseClick(ListBox().viewport(), Qt::LeftButton, {}, RowCenter(0));
+        QTest::mouseClick(ListBox().viewport(), Qt::LeftButton, {}, BelowTheNames());
+        QCOMPARE(Selected(), QStringLiteral("Zoe"));
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::mouseDClick(ListBox().viewport(), Qt::LeftButton, {}, BelowTheNames());
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Zoe "));
+        QCOMPARE(Selected(), QStringLiteral("Zoe"));
+        QVERIFY(prompts_.messages.empty());
+    }
+
+    void eachNamesToolTipIsItsUrl()
+    {
+        WriteSettings("[Personnel]\r\nZoe=http://z/\r\nAnn_Smith=http://a/?q=1\r\n");
+        StartForm();
+        for (const int row : {0, 1}) {
+            const QPoint at = RowCenter(row);
+            QHelpEvent help(QEvent::ToolTip, at, ListBox().viewport()->mapToGlobal(at));
+            QApplication::sendEvent(ListBox().viewport(), &help);
+            QCOMPARE(QToolTip::text(),
+                     row == 0 ? QStringLiteral("http://a/?q=1") : QStringLiteral("http://z/"));
+        }
+    }
+
+    void theMenuOffersTheFourCommands()
+    {
+        WriteSettings("[Personnel]\r\nZoe=UZ\r\n");
+        StartForm();
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        const QStringList entries = ChooseFromMenu(RowCenter(0), QStringLiteral("&Copy Name"));
+        QCOMPARE(entries,
+                 (QStringList{QStringLiteral("&Copy Name"), QStringLiteral("&Edit Reference..."),
+                              QStringLiteral("&Delete Reference"), QString(),
+                              QStringLiteral("&Add...")}));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Zoe "));
+        // With nothing selected only Add is there to choose.
+        ListBox().clearSelection();
+        ChooseFromMenu(BelowTheNames(), QStringLiteral("&Copy Name"));
+        QVERIFY(!form_->biographyPanel().copyAction().isEnabled());
+        QVERIFY(!form_->biographyPanel().editAction().isEnabled());
+        QVERIFY(form_->biographyPanel().addAction().isEnabled());
+    }
+
+    void deleteAsksNamingTheArtistAndRemovesItsLine()
+    {
+        const std::string head = "[XXBB]\r\nTitleBeg=[b]\r\n[Personnel]\r\nAnn_Smith=U1\r\n";
+        const std::string tail = "Mark=UM\r\n; end\r\n[UCOZ]\r\nK=v\r\n";
+        WriteSettings(head + "Zoe=UZ\r\n" + tail);
+        StartForm();
+        QTest::mouseClick(ListBox().viewport(), Qt::LeftButton, {}, RowCenter(2));
+        QCOMPARE(Selected(), QStringLiteral("Zoe"));
+
+        QTest::keyClick(&ListBox(), Qt::Key_Delete); // answered No
+        QCOMPARE(prompts_.questions,
+                 std::vector<QString>{QStringLiteral("Delete the reference of Artist Zoe?")});
+        QCOMPARE(ReadSettings(), head + "Zoe=UZ\r\n" + tail);
+
+        prompts_.answers = {true};
+        ChooseFromMenu(RowCenter(2), QStringLiteral("&Delete Reference"));
+        QCOMPARE(prompts_.questions.size(), std::size_t{2});
+        QCOMPARE(ReadSettings(), head + tail);
+        QCOMPARE(Items(ListBox()), Names({"Ann Smith", "Mark"}));
+        QCOMPARE(list_.count(), std::size_t{2});
+        QCOMPARE(Selected(), QStringLiteral("Mark"));
+        QVERIFY(prompts_.messages.empty());
+    }
+
+    void editFromTheMenuRenamesInPlaceAndSelectsTheNewName()
+    {
+        WriteSettings("[Personnel]\r\nZoe=UZ\r\nAnn_Smith=U1\r\nMark=UM\r\n");
+        StartForm();
+        QTimer timer;
+        InNextDialog(timer, [](CAddBiographyDlg& dialog) {
+            auto& name =
+                dialog.controls().Get<QLineEdit>(static_cast<int>(ReferenceFocus::NameEdit));
+            auto& url = dialog.controls().Get<QLineEdit>(static_cast<int>(ReferenceFocus::UrlEdit));
+            QCOMPARE(name.text(), QStringLiteral("Zoe"));
+            QCOMPARE(url.text(), QStringLiteral("UZ"));
+            name.setText(QStringLiteral("Ann Zoe"));
+            url.setText(QStringLiteral("U2"));
+            QTest::mouseClick(&dialog.controls().Get<QPushButton>(CAddBiographyDlg::kSaveButton),
+                              Qt::LeftButton);
+        });
+        ChooseFromMenu(RowCenter(2), QStringLiteral("&Edit Reference..."));
+        QCOMPARE(ReadSettings(), "[Personnel]\r\nAnn_Zoe=U2\r\nAnn_Smith=U1\r\nMark=UM\r\n");
+        QCOMPARE(Items(ListBox()), Names({"Ann Smith", "Ann Zoe", "Mark"}));
+        QCOMPARE(Selected(), QStringLiteral("Ann Zoe"));
+        QCOMPARE(list_[0], (BiographyRef{"Ann Zoe", "U2"}));
+        QVERIFY(prompts_.messages.empty());
+    }
+
+    void enterOnASelectedNameDoesNothing()
+    {
+        const std::string settings = "[Personnel]\r\nZoe=UZ\r\n";
+        WriteSettings(settings);
+        StartForm();
+        QTest::mouseClick(ListBox().viewport(), Qt::LeftButton, {}, RowCenter(0));
+        QTest::keyClick(&ListBox(), Qt::Key_Return);
+        QVERIFY(form_->isVisible());
+        QVERIFY(prompts_.questions.empty() && prompts_.messages.empty());
+        QCOMPARE(ReadSettings(), settings);
     }
 
     void addReloadsTheListWhateverHappenedInTheDialog()

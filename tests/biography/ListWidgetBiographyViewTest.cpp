@@ -40,26 +40,35 @@ class ListWidgetBiographyViewTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void listsNames_data()
     {
+        QTest::addColumn<QLocale>("locale");
         QTest::addColumn<bool>("sorts");
         QTest::addColumn<Names>("names");
         QTest::addColumn<QStringList>("listed");
 
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
         QTest::newRow("caseless, same names in case order")
-            << true << Names{"bob", "Zoe", "ann", "Ann", "Mark", "Ann Smith"}
+            << english << true << Names{"bob", "Zoe", "ann", "Ann", "Mark", "Ann Smith"}
             << Utf8({"Ann", "ann", "Ann Smith", "bob", "Mark", "Zoe"});
         QTest::newRow("Cyrillic after Latin, in its own order")
-            << true << Names{"\xDF", "Zoe", "\xE0", "\xC1"} << Utf8({"Zoe", "а", "Б", "Я"});
+            << english << true << Names{"\xDF", "Zoe", "\xE0", "\xC1"}
+            << Utf8({"Zoe", "а", "Б", "Я"});
+        // The C locale's sort keys are the code points, capitals first, unless folded.
+        QTest::newRow("caseless in the C locale too")
+            << QLocale::c() << true << Names{"bob", "Zoe", "ann", "Ann", "Mark", "Ann Smith"}
+            << Utf8({"Ann", "ann", "Ann Smith", "bob", "Mark", "Zoe"});
         QTest::newRow("a box that does not sort keeps the list's order")
-            << false << Names{"bob", "Ann", "ann"} << Utf8({"bob", "Ann", "ann"});
+            << english << false << Names{"bob", "Ann", "ann"} << Utf8({"bob", "Ann", "ann"});
     }
 
     // Filling the box at once and name by name must list the same order.
     void listsNames()
     {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
         QFETCH(bool, sorts);
         QFETCH(Names, names);
         QFETCH(QStringList, listed);

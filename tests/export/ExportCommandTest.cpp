@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <new>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -39,10 +40,14 @@ public:
     ExportOptions ReadExportOptions() override
     {
         events.push_back("options");
+        if (outOfMemory) {
+            throw std::bad_alloc();
+        }
         return options;
     }
 
     std::optional<fs::path> savePath;
+    bool outOfMemory = false; // the options are read while the post is made
     ExportOptions options;
     std::vector<std::string> events;
 };
@@ -105,6 +110,18 @@ TEST_F(ExportCommandTest, IncompleteReleaseIsReportedAfterTheQuestionThenFocused
     EXPECT_EQ(host.events, (std::vector<std::string>{"ask", "message:The Field 'Format' is empty",
                                                      "focus:1014"}));
     EXPECT_TRUE(PostFolderEntries().empty()); // not even for a new name
+}
+
+TEST_F(ExportCommandTest, RunningOutOfMemoryIsReportedAndWritesNothing)
+{
+    WriteBytes(*host.savePath, "old post");
+    host.outOfMemory = true;
+    Save(Site::LanternSquare);
+    EXPECT_EQ(host.events, (std::vector<std::string>{
+                               "ask", "options",
+                               "message:Not enough memory to make the post; nothing was written"}));
+    EXPECT_EQ(ReadBytes(*host.savePath), "old post");
+    EXPECT_EQ(PostFolderEntries(), std::vector<std::string>{"post.txt"});
 }
 
 TEST_F(ExportCommandTest, MissingSettingsFileLeavesTheChosenFileAlone)

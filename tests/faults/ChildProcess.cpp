@@ -43,6 +43,12 @@ bool ApplySetup(const ChildSetup& setup)
             return false;
         }
     }
+    if (setup.addressSpaceLimit) {
+        const rlimit limit{*setup.addressSpaceLimit, *setup.addressSpaceLimit};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) {
+            return false;
+        }
+    }
     if (setup.dropRoot && ::geteuid() == 0) {
         return ::setgroups(0, nullptr) == 0 && ::setgid(NobodyGid()) == 0 &&
                ::setuid(NobodyUid()) == 0;

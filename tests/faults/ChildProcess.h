@@ -14,6 +14,8 @@ struct ChildSetup
     // The size a file may grow to. SIGXFSZ is ignored, so a write past it fails with EFBIG, as a
     // write to a full disk fails with ENOSPC.
     std::optional<rlim_t> fileSizeLimit;
+    // The memory the child may map, which makes allocations past it fail as on a full machine.
+    std::optional<rlim_t> addressSpaceLimit;
     // Root runs as "nobody", so that permission bits bind it, and starts a copy of the program in a
     // folder nobody may enter; anyone else runs as they are.
     bool dropRoot = false;

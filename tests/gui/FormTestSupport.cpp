@@ -3,6 +3,7 @@
 #include "release/ReleaseFields.h"
 #include "settings/SettingsFile.h"
 #include "ui/ReleaseFormDlg.h"
+#include "ui/Windows1251QString.h"
 
 #include <algorithm>
 #include <array>
@@ -34,6 +35,41 @@ std::optional<std::filesystem::path> RecordingPrompts::AskSavePath()
     return savePath;
 }
 
+bool RecordingPrompts::AskYesNo(const QString& question)
+{
+    questions.push_back(question);
+    if (answers.empty()) {
+        return false;
+    }
+    const bool answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+}
+
+void RecordingPrompts::ShowText(const QString& text)
+{
+    texts.push_back(text);
+    RecordMessage(ToWindows1251(text));
+}
+
+std::optional<std::filesystem::path> RecordingPrompts::AskDraftSavePath()
+{
+    ++draftSaveQuestions;
+    return draftSavePath;
+}
+
+std::optional<std::filesystem::path> RecordingPrompts::AskDraftOpenPath()
+{
+    ++draftOpenQuestions;
+    return draftOpenPath;
+}
+
+bool RecordingPrompts::ConfirmDiscardChanges()
+{
+    ++discardQuestions;
+    return discardChanges;
+}
+
 std::optional<std::filesystem::path> RecordingPrompts::AskMusicFolder()
 {
     ++musicQuestions;
@@ -58,6 +94,12 @@ void RecordingPrompts::ShowImportWarnings(std::span<const std::string> warnings)
 }
 
 void RecordingPrompts::ShowMessage(std::string_view text)
+{
+    texts.push_back(Windows1251ToQString(text));
+    RecordMessage(text);
+}
+
+void RecordingPrompts::RecordMessage(std::string_view text)
 {
     messages.emplace_back(text);
     bool visible = false;
@@ -224,6 +266,9 @@ void PopupMenuChooser::timerEvent(QTimerEvent* event)
     QAction* chosen = nullptr;
     for (QAction* action : menu->actions()) {
         entries << action->text();
+        shortcuts << action->shortcut().toString();
+        shortcutsShown +=
+            !action->isSeparator() && action->isShortcutVisibleInContextMenu() ? 1 : 0;
         chosen = action->text() == entry_ ? action : chosen;
     }
     menu->close();

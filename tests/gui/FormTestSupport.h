@@ -19,16 +19,33 @@ class RecordingPrompts final : public FormPrompts
 {
 public:
     std::optional<std::filesystem::path> AskSavePath() override;
+    std::optional<std::filesystem::path> AskDraftSavePath() override;
+    std::optional<std::filesystem::path> AskDraftOpenPath() override;
+    bool ConfirmDiscardChanges() override;
     std::optional<std::filesystem::path> AskMusicFolder() override;
     std::vector<std::filesystem::path> AskMusicFiles() override;
     bool AskReplacePlayList() override;
     void ShowImportWarnings(std::span<const std::string> warnings) override;
     void ShowMessage(std::string_view text) override;
+    bool AskYesNo(const QString& question) override;
+    void ShowText(const QString& text) override;
 
     // What the next save-file question returns; nothing means the user cancelled.
     std::optional<std::filesystem::path> savePath;
+    // The answers to the next Yes/No questions, first first; No once they run out.
+    std::vector<bool> answers;
+    std::vector<QString> questions;
+    // Every message as shown, also those that ShowMessage shows in Windows-1251.
+    std::vector<QString> texts;
+    // What the draft dialogs return, and the answer to the question before changes are dropped.
+    std::optional<std::filesystem::path> draftSavePath;
+    std::optional<std::filesystem::path> draftOpenPath;
+    bool discardChanges = true;
 
     int saveQuestions = 0;
+    int draftSaveQuestions = 0;
+    int draftOpenQuestions = 0;
+    int discardQuestions = 0;
 
     // What the import's questions return, and how often each was asked.
     std::optional<std::filesystem::path> musicFolder;
@@ -42,6 +59,9 @@ public:
     std::vector<bool> windowVisibleAtMessage;
     // The widget that had the keyboard focus as each message was shown.
     std::vector<QWidget*> focusAtMessage;
+
+private:
+    void RecordMessage(std::string_view text);
 };
 
 // A fresh temporary folder made the working directory for the object's lifetime, so that the form
@@ -72,7 +92,9 @@ class PopupMenuChooser final : public QObject
 public:
     explicit PopupMenuChooser(QString entry);
 
-    QStringList entries;
+    QStringList entries;    // a separator is an empty text
+    QStringList shortcuts;  // as Qt names them, in the order of the entries
+    int shortcutsShown = 0; // commands, not separators, that show their shortcut
 
 protected:
     void timerEvent(QTimerEvent* event) override;

@@ -139,7 +139,7 @@ private Q_SLOTS:
     void saveReadsTheOptionControlsAsTheyStand();
     void typedReleaseSavesTheRenderersBytes_data();
     void typedReleaseSavesTheRenderersBytes();
-    void contextMenuHoldsTheAboutCommand();
+    void contextMenuHoldsTheCommandsWithTheirShortcuts();
 };
 
 void ReleaseFormTest::freshFormShowsItsStartState()
@@ -732,7 +732,7 @@ void ReleaseFormTest::typedReleaseSavesTheRenderersBytes()
     QCOMPARE(QByteArray::fromStdString(*saved), rendered);
 }
 
-void ReleaseFormTest::contextMenuHoldsTheAboutCommand()
+void ReleaseFormTest::contextMenuHoldsTheCommandsWithTheirShortcuts()
 {
     StartedForm started;
     QVERIFY(started.active);
@@ -745,10 +745,19 @@ void ReleaseFormTest::contextMenuHoldsTheAboutCommand()
     QApplication::sendEvent(started.form.get(), &rightClick);
 
     QCOMPARE(reader.entries,
-             QStringList({QStringLiteral("&Preview"), QString(),
+             QStringList({QStringLiteral("&New Release"), QStringLiteral("&Open Draft..."),
+                          QStringLiteral("&Save Draft..."),
+                          QStringLiteral("&Reopen Last Closed Release"), QString(),
                           QStringLiteral("Import from Music Files..."),
                           QStringLiteral("Import from a CUE Sheet or Music Files..."), QString(),
+                          QStringLiteral("&Preview"), QString(),
                           QStringLiteral("&About Sleevescribe...")}));
+    QCOMPARE(
+        reader.shortcuts,
+        QStringList({QStringLiteral("Ctrl+N"), QStringLiteral("Ctrl+O"), QStringLiteral("Ctrl+S"),
+                     QStringLiteral("Ctrl+Shift+T"), QString(), QStringLiteral("Ctrl+I"), QString(),
+                     QString(), QStringLiteral("Ctrl+P"), QString(), QString()}));
+    QCOMPARE(reader.shortcutsShown, 8);
     QCOMPARE(about.count(), 1);
 }
 

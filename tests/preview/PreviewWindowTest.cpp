@@ -772,7 +772,7 @@ void PreviewWindowTest::contextMenuOpensThePreview()
                                  f.form->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(f.form.get(), &rightClick);
 
-    QCOMPARE(chooser.entries.first(), QStringLiteral("&Preview"));
+    QVERIFY(chooser.entries.contains(QStringLiteral("&Preview")));
     PreviewWindow* window = f.form->preview().window();
     QVERIFY(window != nullptr);
     QVERIFY(window->isVisible());

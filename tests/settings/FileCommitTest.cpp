@@ -374,6 +374,7 @@ TEST(FileCommitConcurrencyTest, CommitsOfOneFileAtOnceAllSucceed)
     constexpr int kCommits = 200;
     std::vector<std::string> failures(kWriters);
     std::vector<std::thread> writers;
+    writers.reserve(kWriters);
     for (int writer = 0; writer < kWriters; ++writer) {
         writers.emplace_back([&, writer] {
             const std::string bytes(1000, static_cast<char>('a' + writer));

@@ -5,11 +5,13 @@
 #include "app/UserFolder.h"
 #include "settings/BiographyList.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <new>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -24,7 +26,7 @@ std::filesystem::path ThisProgram()
     return std::filesystem::read_symlink("/proc/self/exe", error);
 }
 
-int RunSleevescribe(int argc, char* argv[])
+int RunSleevescribe(int argc, char** argv)
 {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const ParsedStartCommandLine parsed = ParseStartCommandLine(arguments);
@@ -53,10 +55,10 @@ int RunSleevescribe(int argc, char* argv[])
 
     // The command line is the program's own: Qt is given only the program's name, so that no
     // argument is taken as one of Qt's options (the QT_* environment variables still work).
-    char fallbackName[] = "sleevescribe";
+    std::string fallbackName = "sleevescribe";
     int qtArgc = 1;
-    char* qtArgv[] = {argc > 0 ? argv[0] : fallbackName, nullptr};
-    CSleevescribeApp app(qtArgc, qtArgv, folder.programDirectory);
+    std::array<char*, 2> qtArgv = {argc > 0 ? argv[0] : fallbackName.data(), nullptr};
+    CSleevescribeApp app(qtArgc, qtArgv.data(), folder.programDirectory);
     CBiographyList biographyList;
     g_biographyList = &biographyList;
     app.InitInstance();

@@ -13,8 +13,8 @@ QString Key(RememberedFolder folder)
 
 QSettings UserSettings()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("sleevescribe"),
-                     QStringLiteral("sleevescribe"));
+    return {QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("sleevescribe"),
+            QStringLiteral("sleevescribe")};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/UserFolder.h"
 
 #include "io/FileCommit.h"
+#include "settings/SettingsFile.h"
 
 #include <fstream>
 #include <sstream>
@@ -63,7 +64,7 @@ PreparedUserFolder PrepareUserFolder(const std::filesystem::path& folder,
     const std::optional<std::string> example = ReadWholeFile(exampleSettings);
     if (!example) {
         prepared.warning = "no example settings file at " + exampleSettings.string();
-    } else if (const auto failure = CommitFile(target / "Sleevescribe.ini", *example)) {
+    } else if (const auto failure = CommitFile(target / kSettingsFileName, *example)) {
         prepared.warning = *failure;
     }
     return prepared;
@@ -71,5 +72,5 @@ PreparedUserFolder PrepareUserFolder(const std::filesystem::path& folder,
 
 std::filesystem::path InstalledExampleSettings(const std::filesystem::path& program)
 {
-    return program.parent_path().parent_path() / "share" / "sleevescribe" / "Sleevescribe.ini";
+    return program.parent_path().parent_path() / "share" / "sleevescribe" / kSettingsFileName;
 }

@@ -6,6 +6,7 @@
 #include "io/FileCommit.h"
 #include "io/Windows1251.h"
 #include "post/ExportCommand.h"
+#include "post/LanternSquarePost.h"
 #include "settings/BiographyList.h"
 #include "settings/BiographyLoaders.h"
 #include "settings/SettingsFile.h"
@@ -27,19 +28,17 @@ ReleaseFileBytes ReadReleaseFile(const std::filesystem::path& path, std::istream
     return path == "-" ? ReadReleaseFileBytes(in, "standard input") : ReadReleaseFileBytes(path);
 }
 
-// Fills the list as the form holds it after it has started: display names from "Personnel".
-void LoadStartupBiographyList(CBiographyList& list, const std::filesystem::path& programDirectory)
+// The references that linking the release's names can need, from the settings file read once:
+// the post is what it would be with the form's whole list.
+void LoadReferencesToLink(CBiographyList& list, const ReleaseFile& release,
+                          const SettingsSnapshot& settings)
 {
-    // The post's own steps report a missing settings file, in their order; nothing is shown here.
-    class Silent final : public BiographyListView, public UserMessages
-    {
-    public:
-        void Clear() override {}
-        void AddItem(std::string_view /*name*/) override {}
-        void ShowMessage(std::string_view /*text*/) override {}
-    } silent;
-
-    ReloadBiographyList(list, programDirectory, silent, silent);
+    if (settings.failure || !release.options.autolinkArtists) {
+        return;
+    }
+    const std::vector<std::string> texts = ArtistLinkTexts(release.record);
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    LoadLinkableReferences(list, settings.text, views);
 }
 
 std::filesystem::path ProgramDirectory(const RenderRequest& request)
@@ -100,13 +99,13 @@ int RunRender(const RenderRequest& request, std::istream& in, std::ostream& out,
     WarnAboutReplacedCharacters(release, err);
 
     const std::filesystem::path programDirectory = ProgramDirectory(request);
+    const SettingsSnapshot settings = ReadSettingsSnapshot(programDirectory);
     CBiographyList biographyList;
     if (TraitsOf(request.site).linksArtists) {
-        LoadStartupBiographyList(biographyList, programDirectory);
+        LoadReferencesToLink(biographyList, release, settings);
     }
-    const ComposedPost composed =
-        ComposePost(request.site, release.record, programDirectory, biographyList,
-                    [&release] { return release.options; });
+    const ComposedPost composed = ComposePost(request.site, release.record, settings, biographyList,
+                                              [&release] { return release.options; });
     if (composed.failure) {
         Report(err, DecodeWindows1251(composed.failure->message));
         return kExitFailure;

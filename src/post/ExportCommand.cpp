@@ -16,14 +16,25 @@ namespace {
 constexpr std::string_view kOutOfMemoryMessage =
     "Not enough memory to make the post; nothing was written";
 
-// Keeps the message instead of showing it, so that composing a post asks nothing of the user.
-class HeldMessage final : public UserMessages
+// Everything after the validation: the settings file's message, the templates, the options read
+// after the file was found, and the site's writer.
+ComposedPost ComposeValidated(Site site, const ReleaseRecord& record, const ReleaseLengths& lengths,
+                              const SettingsSnapshot& settings, const CBiographyList& biographyList,
+                              const std::function<ExportOptions()>& readOptions)
 {
-public:
-    void ShowMessage(std::string_view text) override { message = text; }
+    if (settings.failure) {
+        return {{}, ExportFailure{*settings.failure, std::nullopt}, {}};
+    }
+    const SiteTraits& traits = TraitsOf(site);
+    const TemplateSet templates = ReadTemplateSet(settings.text, traits.section);
 
-    std::string message;
-};
+    ExportOptions options = readOptions();
+    options.linkText = std::string(SiteLinkText(site, options.linkText));
+
+    WrittenPost written;
+    traits.write({record, lengths, options, templates, biographyList}, written);
+    return {std::move(written.bytes), std::nullopt, std::move(written.lineBreaks)};
+}
 
 } // namespace
 
@@ -36,21 +47,19 @@ ComposedPost ComposePost(Site site, const ReleaseRecord& record,
     if (const auto failure = ValidateRelease(record, lengths)) {
         return {{}, ExportFailure{std::string(failure->message), failure->control}, {}};
     }
+    return ComposeValidated(site, record, lengths, ReadSettingsSnapshot(programDirectory),
+                            biographyList, readOptions);
+}
 
-    CSettingsFile settings;
-    HeldMessage held;
-    if (!LocateSettingsFile(settings, programDirectory, held)) {
-        return {{}, ExportFailure{held.message, std::nullopt}, {}};
+ComposedPost ComposePost(Site site, const ReleaseRecord& record, const SettingsSnapshot& settings,
+                         const CBiographyList& biographyList,
+                         const std::function<ExportOptions()>& readOptions)
+{
+    ReleaseLengths lengths;
+    if (const auto failure = ValidateRelease(record, lengths)) {
+        return {{}, ExportFailure{std::string(failure->message), failure->control}, {}};
     }
-    const SiteTraits& traits = TraitsOf(site);
-    const TemplateSet templates = ReadTemplateSet(settings, traits.section);
-
-    ExportOptions options = readOptions();
-    options.linkText = std::string(SiteLinkText(site, options.linkText));
-
-    WrittenPost written;
-    traits.write({record, lengths, options, templates, biographyList}, written);
-    return {std::move(written.bytes), std::nullopt, std::move(written.lineBreaks)};
+    return ComposeValidated(site, record, lengths, settings, biographyList, readOptions);
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CBiographyList;
+struct SettingsSnapshot;
 
 // What a Save asks of the form: every question to the user and every read of a control.
 class ExportHost : public UserMessages
@@ -50,6 +51,11 @@ struct ComposedPost
 // was found, and the site's writer. Shows nothing and writes nothing.
 ComposedPost ComposePost(Site site, const ReleaseRecord& record,
                          const std::filesystem::path& programDirectory,
+                         const CBiographyList& biographyList,
+                         const std::function<ExportOptions()>& readOptions);
+
+// The same with the settings file read before, for a caller that reads it once for everything.
+ComposedPost ComposePost(Site site, const ReleaseRecord& record, const SettingsSnapshot& settings,
                          const CBiographyList& biographyList,
                          const std::function<ExportOptions()>& readOptions);
 

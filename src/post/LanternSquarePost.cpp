@@ -1,5 +1,6 @@
 #include "post/LanternSquarePost.h"
 
+#include "post/BraceEmphasis.h"
 #include "post/PostBlocks.h"
 #include "post/Site.h"
 #include "settings/ArtistLinker.h"
@@ -61,4 +62,16 @@ void WriteLanternSquarePost(std::string& out, const ReleaseRecord& record,
 {
     std::vector<std::size_t> lineBreaks;
     WriteLanternSquarePost(out, lineBreaks, record, lengths, options, templates, biographyList);
+}
+
+std::vector<std::string> ArtistLinkTexts(const ReleaseRecord& record)
+{
+    std::vector<std::string> texts{std::string(record.artist.Text())};
+    for (const LineSlot& slot : record.personnel) {
+        std::string line(slot.Text());
+        texts.push_back(line);
+        EmphasizeBraces(line);
+        texts.push_back(std::move(line));
+    }
+    return texts;
 }

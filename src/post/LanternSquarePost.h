@@ -23,3 +23,7 @@ void WriteLanternSquarePost(std::string& out, std::vector<std::size_t>& lineBrea
 void WriteLanternSquarePost(std::string& out, const ReleaseRecord& record,
                             const ReleaseLengths& lengths, const ExportOptions& options,
                             const TemplateSet& templates, const CBiographyList& biographyList);
+
+// Every text in which the post may link names, whatever the options and counts say: the artist
+// line and each personnel line, as typed and brace-emphasized. More than it links, never less.
+std::vector<std::string> ArtistLinkTexts(const ReleaseRecord& record);

@@ -5,14 +5,18 @@
 #include <algorithm>
 #include <array>
 
-TemplateSet ReadTemplateSet(CSettingsFile& settings, std::string_view section)
+namespace {
+
+std::array<std::string_view, kTemplateKeys.size()> TemplateKeyNames()
 {
-    settings.SetSection(std::string(section));
     std::array<std::string_view, kTemplateKeys.size()> names;
     std::transform(kTemplateKeys.begin(), kTemplateKeys.end(), names.begin(),
                    [](const TemplateKey& key) { return key.name; });
-    // One read of the file for all twenty keys, so a large settings file costs one read a Save.
-    const std::vector<std::string> values = settings.ReadKeys(names);
+    return names;
+}
+
+TemplateSet FromValues(const std::vector<std::string>& values)
+{
     TemplateSet templates;
     for (std::size_t i = 0; i < kTemplateKeys.size(); ++i) {
         templates.*kTemplateKeys[i].value = values[i];
@@ -24,4 +28,18 @@ TemplateSet ReadTemplateSet(CSettingsFile& settings, std::string_view section)
         templates.personnelWord = kDefaultPersonnelWord;
     }
     return templates;
+}
+
+} // namespace
+
+TemplateSet ReadTemplateSet(CSettingsFile& settings, std::string_view section)
+{
+    settings.SetSection(std::string(section));
+    // One read of the file for all twenty keys, so a large settings file costs one read a Save.
+    return FromValues(settings.ReadKeys(TemplateKeyNames()));
+}
+
+TemplateSet ReadTemplateSet(std::string_view ini, std::string_view section)
+{
+    return FromValues(ReadKeysFrom(ini, section, TemplateKeyNames()));
 }

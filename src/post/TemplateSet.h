@@ -71,3 +71,5 @@ inline constexpr std::string_view kDefaultPersonnelWord = "Personnel:";
 // Makes `section` the accessor's current section and reads the twenty keys in order; a missing
 // key, or a missing section, reads as empty.
 TemplateSet ReadTemplateSet(CSettingsFile& settings, std::string_view section);
+// The same from `ini`, the settings file's text read before.
+TemplateSet ReadTemplateSet(std::string_view ini, std::string_view section);

@@ -1,13 +1,14 @@
 #include "preview/FormPreview.h"
 
 #include "dialogs/DialogUnits.h"
-#include "post/PostWarnings.h"
+#include "preview/PostWarnings.h"
 #include "preview/PreviewWindow.h"
+#include "release/CaptureReport.h"
 #include "release/ExportOptions.h"
 #include "release/ReleaseFields.h"
 #include "settings/SettingsFile.h"
-#include "ui/FormCapture.h"
 #include "ui/FormControlTexts.h"
+#include "ui/PasteCutWatch.h"
 #include "ui/ReleaseFormDlg.h"
 #include "ui/ScreenArea.h"
 #include "ui/WindowPlacement.h"
@@ -94,8 +95,11 @@ void FormPreview::WatchTheForm()
     const auto afterPause = [this] { pauseTimer_->start(); };
     const auto soon = [this] { soonTimer_->start(); };
     for (const SingleLineField& field : kSingleLineFields) {
-        connect(&controls_.Get<QLineEdit>(static_cast<int>(field.control)), &QLineEdit::textChanged,
-                this, afterPause);
+        auto& edit = controls_.Get<QLineEdit>(static_cast<int>(field.control));
+        connect(&edit, &QLineEdit::textChanged, this, afterPause);
+        if (field.inputLimit > 0) {
+            pasteCuts_.emplace(field.control, new PasteCutWatch(edit, afterPause));
+        }
     }
     connect(&controls_.Get<QLineEdit>(static_cast<int>(ControlId::LinkTextEdit)),
             &QLineEdit::textChanged, this, afterPause);
@@ -180,15 +184,18 @@ void FormPreview::Refresh()
     pauseTimer_->stop();
     soonTimer_->stop();
     try {
-        const std::unique_ptr<ReleaseRecord> scratch = CaptureScratchRecord(controls_);
+        const CapturedRelease captured =
+            CaptureRelease(FormControlTexts(controls_, [this](ControlId id) {
+                const auto found = pasteCuts_.find(id);
+                return found == pasteCuts_.end() ? std::size_t{0} : found->second->CharactersCut();
+            }));
         for (const SiteTraits& site : kSites) {
-            window_->ShowPost(site.site, ComposePost(site.site, *scratch, programDirectory_,
+            window_->ShowPost(site.site, ComposePost(site.site, *captured.record, programDirectory_,
                                                      biographyList_, readOptions_));
         }
         const SettingsState settings = ReadSettingsState(programDirectory_);
-        window_->ShowWarnings(
-            ComputeWarnings(FormControlTexts(controls_), readOptions_(), settings));
-        window_->ShowSettingsFile(QtPath(programDirectory_ / "Sleevescribe.ini"),
+        window_->ShowWarnings(ComputeWarnings(captured, readOptions_(), settings));
+        window_->ShowSettingsFile(QtPath(programDirectory_ / kSettingsFileName),
                                   settings.fileFound);
     } catch (const std::bad_alloc&) {
         const ComposedPost failed{{}, ExportFailure{std::string(kOutOfMemory), std::nullopt}, {}};

@@ -2,13 +2,16 @@
 
 #include "dialogs/DialogBuilder.h"
 #include "post/ExportCommand.h"
+#include "release/ControlIds.h"
 #include "release/ExportOptions.h"
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <QObject>
 
 class CBiographyList;
+class PasteCutWatch;
 class PreviewWindow;
 class QAction;
 class QDialog;
@@ -58,4 +61,5 @@ private:
     QTimer* soonTimer_;  // option clicks: once the click's handlers have run
     PreviewWindow* window_ = nullptr;
     QFileSystemWatcher* settingsWatcher_ = nullptr;
+    std::map<ControlId, const PasteCutWatch*> pasteCuts_; // the edits with an input limit
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "post/ExportCommand.h"
-#include "post/PostWarnings.h"
+#include "preview/PostWarnings.h"
 
 #include <array>
 #include <QWidget>

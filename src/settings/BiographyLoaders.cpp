@@ -1,5 +1,7 @@
 #include "settings/BiographyLoaders.h"
 
+#include "settings/IniStore.h"
+#include "settings/NameFilter.h"
 #include "settings/ReferenceRules.h"
 
 #include <algorithm>
@@ -44,4 +46,18 @@ bool ReloadBiographyList(CBiographyList& list, const std::filesystem::path& prog
     }
     view.AddItems(list);
     return true;
+}
+
+void LoadLinkableReferences(CBiographyList& list, std::string_view ini,
+                            std::span<const std::string_view> texts)
+{
+    const NameFilter filter(texts, NameFilter::Bytes::AnySpelling);
+    list.Reset();
+    for (const IniKeyValue& entry : IniReadSection(
+             ini, kPersonnelSection, [&](std::string_view key) { return filter.MayOccur(key); })) {
+        std::string name(entry.key);
+        UnderscoresToSpaces(name);
+        const std::string_view url = entry.value.substr(0, BiographyRef::kMaxUrl);
+        list.Append(BiographyRef{std::move(name), std::string(url)});
+    }
 }

@@ -5,6 +5,7 @@
 #include "settings/SettingsFile.h"
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,3 +31,10 @@ bool LoadBiographyRefs(CSettingsFile& settings, CBiographyList& list);
 // them in `view`; when the file is missing, shows its message, empties `view`, keeps `list`.
 bool ReloadBiographyList(CBiographyList& list, const std::filesystem::path& programDirectory,
                          BiographyListView& view, UserMessages& messages);
+
+// Fills `list` from "Personnel" of `ini`, the settings file's text, as ReloadBiographyList would,
+// but with only the references whose names may occur in `texts`, and every spelling of those
+// names, so that each keeps the URL the file gives it. Linking those texts with this list gives
+// what it gives with the whole list, for the cost of one look at each name.
+void LoadLinkableReferences(CBiographyList& list, std::string_view ini,
+                            std::span<const std::string_view> texts);

@@ -128,8 +128,9 @@ struct Line
 class LineReader
 {
 public:
-    explicit LineReader(std::string_view ini)
-        : ini_(ini), nextCr_(Find('\r', 0)), nextLf_(Find('\n', 0))
+    // Reads from `from` on, which must be the start of a line.
+    explicit LineReader(std::string_view ini, std::size_t from = 0)
+        : ini_(ini), at_(from), nextCr_(Find('\r', from)), nextLf_(Find('\n', from))
     {}
 
     bool Next(Line& line)
@@ -180,7 +181,7 @@ private:
     }
 
     std::string_view ini_;
-    std::size_t at_ = 0;
+    std::size_t at_;
     std::size_t nextCr_;
     std::size_t nextLf_;
 };
@@ -230,21 +231,48 @@ std::optional<KeyLine> ParseKeyLine(std::string_view ini, const Line& line)
     return key;
 }
 
+// The start of the line of the first section of that name. A section line is found by its '['
+// alone, with nothing but blanks between it and the start of its line, so that reaching a section
+// costs one search for a byte instead of reading every line before it.
+std::optional<std::size_t> FindSectionLine(std::string_view ini, std::string_view section)
+{
+    std::size_t from = 0;
+    while (from < ini.size()) {
+        const void* found = std::memchr(ini.data() + from, '[', ini.size() - from);
+        if (found == nullptr) {
+            return std::nullopt;
+        }
+        const auto open = static_cast<std::size_t>(static_cast<const char*>(found) - ini.data());
+        std::size_t start = open;
+        while (start > 0 && IsBlank(ini[start - 1])) {
+            --start;
+        }
+        from = open + 1;
+        if (start == 0 || IsLineEnd(ini[start - 1])) {
+            LineReader reader(ini, start);
+            Line line;
+            reader.Next(line);
+            if (EqualIgnoringLatinCase(SectionName(ini, line), section)) {
+                return start;
+            }
+            from = line.next;
+        }
+    }
+    return std::nullopt;
+}
+
 // Calls visit(line, key) for each key line of the first section of that name, until it returns
 // false. Returns the section line, or nothing when there is no such section.
 template <typename Visit>
 std::optional<Line> VisitSection(std::string_view ini, std::string_view section, Visit visit)
 {
-    LineReader reader(ini);
-    Line line;
-    bool found = false;
-    while (!found && reader.Next(line)) {
-        found = line.kind == LineKind::Section &&
-                EqualIgnoringLatinCase(SectionName(ini, line), section);
-    }
-    if (!found) {
+    const std::optional<std::size_t> start = FindSectionLine(ini, section);
+    if (!start) {
         return std::nullopt;
     }
+    LineReader reader(ini, *start);
+    Line line;
+    reader.Next(line);
     const Line header = line;
     while (reader.Next(line) && line.kind != LineKind::Section) {
         if (const std::optional<KeyLine> key = ParseKeyLine(ini, line)) {
@@ -328,6 +356,20 @@ std::vector<IniKeyValue> IniReadSection(std::string_view ini, std::string_view s
     std::vector<IniKeyValue> entries;
     VisitSection(ini, section, [&](const Line&, const KeyLine& line) {
         entries.push_back({line.name, line.Value(ini)});
+        return true;
+    });
+    ShareFirstValues(entries);
+    return entries;
+}
+
+std::vector<IniKeyValue> IniReadSection(std::string_view ini, std::string_view section,
+                                        const std::function<bool(std::string_view key)>& keep)
+{
+    std::vector<IniKeyValue> entries;
+    VisitSection(ini, section, [&](const Line&, const KeyLine& line) {
+        if (keep(line.name)) {
+            entries.push_back({line.name, line.Value(ini)});
+        }
         return true;
     });
     ShareFirstValues(entries);

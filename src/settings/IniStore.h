@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -66,6 +67,11 @@ std::vector<std::string_view> IniListKeys(std::string_view ini, std::string_view
 // Every key line of the section, each with the value that IniFindValue gives for its name (for a
 // repeated name, the first line's value).
 std::vector<IniKeyValue> IniReadSection(std::string_view ini, std::string_view section);
+
+// IniReadSection with only the key lines whose names `keep` accepts. `keep` must give one answer
+// for every spelling of a name, so that each line kept still reads its name's first value.
+std::vector<IniKeyValue> IniReadSection(std::string_view ini, std::string_view section,
+                                        const std::function<bool(std::string_view key)>& keep);
 
 bool IniHasSection(std::string_view ini, std::string_view section);
 

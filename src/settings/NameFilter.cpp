@@ -1,16 +1,45 @@
 #include "settings/NameFilter.h"
 
 #include <algorithm>
+#include <array>
 
-NameFilter::NameFilter(std::span<const std::string_view> texts)
-    : seen_((std::size_t{1} << kHashBits) / 64)
+namespace {
+
+using ByteMap = std::array<unsigned char, 256>;
+
+constexpr ByteMap MakeByteMap(NameFilter::Bytes bytes)
+{
+    ByteMap map{};
+    for (std::size_t byte = 0; byte < map.size(); ++byte) {
+        map[byte] = static_cast<unsigned char>(byte);
+    }
+    if (bytes == NameFilter::Bytes::AnySpelling) {
+        for (std::size_t byte = 'A'; byte <= 'Z'; ++byte) {
+            map[byte] = static_cast<unsigned char>(byte - 'A' + 'a');
+        }
+        map['_'] = ' ';
+    }
+    return map;
+}
+
+constexpr ByteMap kExact = MakeByteMap(NameFilter::Bytes::Exact);
+constexpr ByteMap kAnySpelling = MakeByteMap(NameFilter::Bytes::AnySpelling);
+
+} // namespace
+
+NameFilter::NameFilter(std::span<const std::string_view> texts, Bytes bytes)
+    : map_(bytes == Bytes::Exact ? kExact.data() : kAnySpelling.data()),
+      seen_((std::size_t{1} << kHashBits) / 64)
 {
     for (const std::string_view text : texts) {
         longest_ = std::max(longest_, text.size());
         for (std::size_t at = 0; at < text.size(); ++at) {
+            // The windows of 1 to 4 bytes that start here, each one byte longer than the last.
             const std::size_t most = std::min(kGram, text.size() - at);
+            std::uint64_t packed = 0;
             for (std::size_t length = 1; length <= most; ++length) {
-                const std::uint32_t hash = Hash(text.substr(at, length));
+                packed = (packed << 8) | Map(text[at + length - 1]);
+                const std::uint32_t hash = Mix(packed, length);
                 seen_[hash / 64] |= std::uint64_t{1} << (hash % 64);
             }
         }
@@ -26,18 +55,19 @@ bool NameFilter::MayOccur(std::string_view name) const
     return Seen(name.substr(0, length)) && Seen(name.substr(name.size() - length));
 }
 
-std::uint32_t NameFilter::Hash(std::string_view gram)
+std::uint32_t NameFilter::Mix(std::uint64_t packed, std::size_t length)
 {
     // The bytes and the length in one word, spread over the table by a multiplicative hash.
-    std::uint64_t key = gram.size();
-    for (const char byte : gram) {
-        key = (key << 8) | static_cast<unsigned char>(byte);
-    }
+    const std::uint64_t key = packed | (static_cast<std::uint64_t>(length) << 32);
     return static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - kHashBits));
 }
 
 bool NameFilter::Seen(std::string_view gram) const
 {
-    const std::uint32_t hash = Hash(gram);
+    std::uint64_t packed = 0;
+    for (const char byte : gram) {
+        packed = (packed << 8) | Map(byte);
+    }
+    const std::uint32_t hash = Mix(packed, gram.size());
     return (seen_[hash / 64] >> (hash % 64) & 1U) != 0;
 }

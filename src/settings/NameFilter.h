@@ -13,7 +13,15 @@
 class NameFilter
 {
 public:
-    explicit NameFilter(std::span<const std::string_view> texts);
+    enum class Bytes
+    {
+        Exact,
+        // Letters A-Z as a-z and '_' as ' ': a name passes when any of its spellings that differ
+        // in letter case, or as stored before its underscores became blanks, may occur.
+        AnySpelling
+    };
+
+    explicit NameFilter(std::span<const std::string_view> texts, Bytes bytes = Bytes::Exact);
 
     bool MayOccur(std::string_view name) const;
 
@@ -22,9 +30,11 @@ private:
     static constexpr unsigned kHashBits = 20;
     static constexpr std::size_t kGram = 4;
 
-    static std::uint32_t Hash(std::string_view gram);
+    static std::uint32_t Mix(std::uint64_t packed, std::size_t length);
+    unsigned char Map(char byte) const { return map_[static_cast<unsigned char>(byte)]; }
     bool Seen(std::string_view gram) const;
 
+    const unsigned char* map_;        // 256 entries: each byte as compared
     std::vector<std::uint64_t> seen_; // one bit per hash of every window of 1 to 4 bytes
     std::size_t longest_ = 0;
 };

@@ -69,21 +69,8 @@ std::string CSettingsFile::ReadKey(std::string_view key) const
 
 std::vector<std::string> CSettingsFile::ReadKeys(std::span<const std::string_view> keys) const
 {
-    std::vector<std::string> values(keys.size());
     const std::optional<std::string> bytes = ReadSettingsText(path);
-    if (!bytes) {
-        return values;
-    }
-    const std::vector<IniKeyValue> lines = IniReadSection(*bytes, section);
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const auto found = std::find_if(lines.begin(), lines.end(), [&](const IniKeyValue& line) {
-            return EqualIgnoringLatinCase(line.key, keys[i]);
-        });
-        if (found != lines.end()) {
-            values[i] = std::string(Cut(found->value, kMaxValue));
-        }
-    }
-    return values;
+    return bytes ? ReadKeysFrom(*bytes, section, keys) : std::vector<std::string>(keys.size());
 }
 
 bool CSettingsFile::WriteKey(std::string_view key, std::string_view value)
@@ -140,6 +127,38 @@ bool CSettingsFile::HasSection(std::string_view named) const
 {
     const std::optional<std::string> bytes = ReadSettingsText(path);
     return bytes && IniHasSection(*bytes, named);
+}
+
+std::vector<std::string> ReadKeysFrom(std::string_view ini, std::string_view section,
+                                      std::span<const std::string_view> keys)
+{
+    std::vector<std::string> values(keys.size());
+    const std::vector<IniKeyValue> lines = IniReadSection(ini, section);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto found = std::find_if(lines.begin(), lines.end(), [&](const IniKeyValue& line) {
+            return EqualIgnoringLatinCase(line.key, keys[i]);
+        });
+        if (found != lines.end()) {
+            values[i] = std::string(Cut(found->value, CSettingsFile::kMaxValue));
+        }
+    }
+    return values;
+}
+
+SettingsSnapshot ReadSettingsSnapshot(const std::filesystem::path& programDirectory)
+{
+    class HeldMessage final : public UserMessages
+    {
+    public:
+        void ShowMessage(std::string_view text) override { message = text; }
+
+        std::string message;
+    } held;
+    CSettingsFile settings;
+    if (!LocateSettingsFile(settings, programDirectory, held)) {
+        return {std::move(held.message), {}};
+    }
+    return {std::nullopt, ReadSettingsText(settings.path).value_or(std::string())};
 }
 
 std::filesystem::path GetProgramDirectory()

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -63,6 +64,20 @@ public:
 private:
     std::string writeError_;
 };
+
+// ReadKey of each key in the section of `ini`, the text of a settings file.
+std::vector<std::string> ReadKeysFrom(std::string_view ini, std::string_view section,
+                                      std::span<const std::string_view> keys);
+
+// What one Save or render reads of the settings file, once: its INI text, or the message that
+// stops the Save when LocateSettingsFile refuses the file. A file found but unreadable reads as
+// empty, as each of its keys would.
+struct SettingsSnapshot
+{
+    std::optional<std::string> failure;
+    std::string text;
+};
+SettingsSnapshot ReadSettingsSnapshot(const std::filesystem::path& programDirectory);
 
 // The working directory; every opening of the settings file looks there.
 std::filesystem::path GetProgramDirectory();

@@ -1,38 +1,38 @@
 #pragma once
 
 #include "dialogs/DialogBuilder.h"
-#include "post/PostWarnings.h"
+#include "release/CaptureReport.h"
+#include "ui/TextBoxLines.h"
 
+#include <cstddef>
+#include <functional>
 #include <map>
-#include <QString>
 #include <string>
-#include <vector>
 
-// The lines of a box as UTF-8, so that characters Windows-1251 cannot hold are still there.
-class Utf8Lines final : public DisplayedLines
-{
-public:
-    explicit Utf8Lines(std::vector<QString> lines);
-
-    int LineCount() const override;
-    // At most maxCount characters (code points, each one byte once captured).
-    std::string Line(int index, std::size_t maxCount) const override;
-
-private:
-    std::vector<QString> lines_;
-};
-
-// The release form's edits as they stand when the object is made: the texts the warnings are
-// found in, read without capturing anything.
+// The release form's edits as they stand when the object is made, read without capturing
+// anything; `pastedCharactersCut` tells what an edit's input limit cut from its last paste.
 class FormControlTexts final : public FormTexts
 {
 public:
-    explicit FormControlTexts(const DialogControls& controls);
+    explicit FormControlTexts(
+        const DialogControls& controls,
+        const std::function<std::size_t(ControlId)>& pastedCharactersCut = [](ControlId) {
+            return std::size_t{0};
+        });
 
     std::string FieldText(ControlId edit) const override;
     const DisplayedLines& BoxLines(ControlId box) const override;
+    std::size_t PastedCharactersCut(ControlId edit) const override;
 
 private:
-    std::map<ControlId, std::string> fields_;
-    std::map<ControlId, Utf8Lines> boxes_;
+    struct Field
+    {
+        std::string text;
+        std::size_t pastedCharactersCut;
+    };
+
+    const Field& FindField(ControlId edit) const;
+
+    std::map<ControlId, Field> fields_;
+    std::map<ControlId, TextBoxLines> boxes_;
 };

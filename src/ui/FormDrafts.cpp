@@ -8,6 +8,7 @@
 #include "ui/FormDocument.h"
 #include "ui/ReleaseFormDlg.h"
 
+#include <new>
 #include <QAbstractButton>
 #include <QFile>
 #include <QLineEdit>
@@ -15,6 +16,11 @@
 #include <QTimer>
 
 namespace {
+
+constexpr std::string_view kOutOfMemoryOnSave =
+    "Not enough memory to save the draft; nothing was written";
+constexpr std::string_view kOutOfMemoryOnOpen =
+    "Not enough memory to open the draft; the form is as it was";
 
 std::string Message(std::string_view utf8)
 {
@@ -116,14 +122,22 @@ void FormDrafts::ReopenLastClosed()
 
 bool FormDrafts::Open(const std::filesystem::path& path)
 {
-    ReleaseDocumentResult loaded = LoadReleaseDocument(path);
-    if (!loaded.document) {
-        prompts_.ShowMessage(Message("The draft can't be opened: " + loaded.error));
+    // Read whole before the form is touched, so that a fault leaves the form as it was.
+    std::optional<ReleaseDocument> document;
+    std::vector<std::string> cuts;
+    try {
+        ReleaseDocumentResult loaded = LoadReleaseDocument(path);
+        if (!loaded.document) {
+            prompts_.ShowMessage(Message("The draft can't be opened: " + loaded.error));
+            return false;
+        }
+        document = CompleteReleaseDocument(std::move(*loaded.document));
+        cuts = CutToTheForm(*document);
+    } catch (const std::bad_alloc&) {
+        prompts_.ShowMessage(kOutOfMemoryOnOpen);
         return false;
     }
-    ReleaseDocument document = CompleteReleaseDocument(std::move(*loaded.document));
-    const std::vector<std::string> cuts = CutToTheForm(document);
-    form_.EnterDocument(document);
+    form_.EnterDocument(*document);
     if (!cuts.empty()) {
         prompts_.ShowMessage(Message(CutsMessage(path, cuts)));
     }
@@ -139,8 +153,14 @@ void FormDrafts::SaveDraft()
     if (!path) {
         return;
     }
-    const ReleaseDocument document = ReadFormDocument(form_.controls());
-    if (const auto reason = CommitPrivateFile(*path, WriteReleaseDocument(document))) {
+    std::optional<std::string> reason;
+    try {
+        reason = CommitPrivateFile(*path, WriteReleaseDocument(ReadFormDocument(form_.controls())));
+    } catch (const std::bad_alloc&) {
+        prompts_.ShowMessage(kOutOfMemoryOnSave);
+        return;
+    }
+    if (reason) {
         prompts_.ShowMessage(CantBeWrittenMessage(*path, *reason));
         return;
     }
@@ -176,23 +196,28 @@ void FormDrafts::SetDraftPath(std::optional<std::filesystem::path> path)
                                     : caption_);
 }
 
-// A fresh form that nothing has changed keeps the last run's release where it is.
+// A fresh form that nothing has changed keeps the last run's release where it is. Runs from a
+// timer, so no fault may leave it.
 void FormDrafts::UpdateRecoveryDraft()
 {
     pauseTimer_->stop();
-    const ReleaseDocument current = ReadFormDocument(form_.controls());
-    if (current == kept_) {
-        if (keptInFile_) {
-            recovery_.Remove();
+    std::optional<std::string> reason;
+    try {
+        const ReleaseDocument current = ReadFormDocument(form_.controls());
+        if (current == kept_) {
+            if (keptInFile_) {
+                recovery_.Remove();
+            }
+            return;
         }
-        return;
+        reason = recovery_.Write(current);
+    } catch (const std::bad_alloc&) {
+        reason = Message("not enough memory");
     }
-    if (const auto reason = recovery_.Write(current)) {
-        if (!recoveryFailed_) {
-            recoveryFailed_ = true;
-            prompts_.ShowMessage(CantBeWrittenMessage(recovery_.Current(), *reason));
-        }
-        return;
+    if (!reason) {
+        recoveryFailed_ = false;
+    } else if (!recoveryFailed_) {
+        recoveryFailed_ = true;
+        prompts_.ShowMessage(CantBeWrittenMessage(recovery_.Current(), *reason));
     }
-    recoveryFailed_ = false;
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogTextEdit.h"
 #include "release/ReleaseFields.h"
+#include "settings/SettingsFile.h"
 #include "ui/FormCapture.h"
 #include "ui/MusicDropWatch.h"
 
@@ -73,7 +74,7 @@ void FormMusicImport::Start(std::vector<std::filesystem::path> paths)
     progress_->setValue(0);
     connect(progress_, &QProgressDialog::canceled, this, [this] { stop_.request_stop(); });
 
-    const ImportOptions options = ReadImportOptions(programDirectory_ / "Sleevescribe.ini");
+    const ImportOptions options = ReadImportOptions(programDirectory_ / kSettingsFileName);
     worker_ = QThread::create([this, paths = std::move(paths), options, stop = stop_.get_token()] {
         result_ = ImportMusic(paths, options, stop, [this](std::size_t done, std::size_t total) {
             QMetaObject::invokeMethod(

@@ -4,11 +4,13 @@
 #include "dialogs/ProgramResources.h"
 #include "format/RecoveryDrafts.h"
 #include "io/UserStateFolder.h"
+#include "release/CaptureReport.h"
 #include "release/ExportOptions.h"
 #include "release/ReleaseFields.h"
 #include "settings/SettingsFile.h"
 #include "ui/FocusLossWatch.h"
 #include "ui/FormCapture.h"
+#include "ui/FormControlTexts.h"
 #include "ui/FormDocument.h"
 #include "ui/FormDrafts.h"
 #include "ui/WindowPlacement.h"
@@ -43,7 +45,7 @@ CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& pro
 void CReleaseFormDlg::EnterDocument(const ReleaseDocument& document)
 {
     EnterFormDocument(controls_, document);
-    record_ = *CaptureScratchRecord(controls_);
+    record_ = *CaptureRelease(FormControlTexts(controls_)).record;
 }
 
 void CReleaseFormDlg::OnInitDialog()

@@ -1,7 +1,5 @@
 #include "ui/TextBoxLines.h"
 
-#include "ui/Windows1251QString.h"
-
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -39,5 +37,13 @@ int TextBoxLines::LineCount() const
 
 std::string TextBoxLines::Line(int index, std::size_t maxCount) const
 {
-    return ToWindows1251(lines_.at(static_cast<std::size_t>(index))).substr(0, maxCount);
+    const QString& line = lines_.at(static_cast<std::size_t>(index));
+    // A surrogate pair is one character, as it is one byte once encoded.
+    qsizetype end = 0;
+    for (std::size_t count = 0; count < maxCount && end < line.size(); ++count) {
+        const bool pair = line.at(end).isHighSurrogate() && end + 1 < line.size() &&
+                          line.at(end + 1).isLowSurrogate();
+        end += pair ? 2 : 1;
+    }
+    return line.first(end).toStdString();
 }

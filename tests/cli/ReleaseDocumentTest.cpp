@@ -1,5 +1,6 @@
 #include "format/ReleaseDocument.h"
 
+#include "format/ReleaseDocumentCuts.h"
 #include "format/ReleaseFile.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,66 @@ TEST(ReleaseDocument, ReplacementsFollowTheOrderOfTheFile)
     const std::vector<ReplacedCharacters> expected = {
         {"linkText", 1}, {"review", 1}, {"artist", 2}};
     EXPECT_EQ(parsed.release->replaced, expected);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ReleaseDocument, CompletedFromAFreshFormItCapturesAsTheFileDoes)
+{
+    const ReleaseDocument read = Read(R"({"artist": "A", "options": {"urlsHorizontal": false}})");
+    const ReleaseDocument complete = CompleteReleaseDocument(read);
+    EXPECT_EQ(CaptureReleaseDocument(complete).record, CaptureReleaseDocument(read).record);
+    EXPECT_EQ(CaptureReleaseDocument(complete).options, CaptureReleaseDocument(read).options);
+    EXPECT_EQ(complete.fields.at(kLabel), "");
+    EXPECT_EQ(complete.boxes.at(kReview), std::vector<std::string>{});
+    EXPECT_EQ(complete.options.at(kUrlsHorizontal), false);
+    EXPECT_EQ(CompleteReleaseDocument({}), FreshReleaseDocument());
+}
+
+TEST(ReleaseDocument, CutToTheFormKeepsWhatTheRenderersCaptureKeeps)
+{
+    const std::string long120(120, 'a');
+    std::string urls = R"(["", "  ", "u1\nu2\r\nu3")";
+    for (int i = 4; i <= 12; ++i) {
+        urls += ", \"u" + std::to_string(i) + "\"";
+    }
+    urls += "]";
+    ReleaseDocument document =
+        Read(R"({"artist": ")" + long120 + R"(", "recDate": "Ёё", "password": ")" +
+             std::string(300, 'p') + R"(", "archiveUrls": )" + urls + "}");
+    const ReleaseFile before = CaptureReleaseDocument(document);
+
+    const std::vector<std::string> cuts = CutToTheForm(document);
+
+    EXPECT_EQ(cuts, (std::vector<std::string>{
+                        "artist: cut to 99 characters",
+                        "archiveUrls: 2 lines beyond the 10 the box holds left out"}));
+    EXPECT_EQ(document.fields.at(kArtist), std::string(99, 'a'));
+    EXPECT_EQ(document.fields.at(FieldIndex(kSingleLineFields, "password"))->size(), 300U);
+    const auto urlBox = FieldIndex(kMultiLineFields, "archiveUrls");
+    ASSERT_TRUE(document.boxes.at(urlBox).has_value());
+    EXPECT_EQ(document.boxes.at(urlBox)->size(), 12U); // two blank lines, then ten URLs
+    EXPECT_EQ(document.boxes.at(urlBox)->back(), "u10");
+    EXPECT_EQ(CaptureReleaseDocument(document).record, before.record);
+}
+
+TEST(ReleaseDocument, CutsCountCharactersNotBytes)
+{
+    const auto repeated = [](std::string_view utf8, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) {
+            text += utf8;
+        }
+        return text;
+    };
+    ReleaseDocument document;
+    document.fields.at(kLabel) = repeated("Ж", 100);
+    document.linkText = repeated("Ж", 98);
+    EXPECT_EQ(CutToTheForm(document), std::vector<std::string>{"label: cut to 99 characters"});
+    EXPECT_EQ(document.fields.at(kLabel), repeated("Ж", 99));
+    EXPECT_EQ(document.linkText, repeated("Ж", 98));
 }
 
 } // namespace

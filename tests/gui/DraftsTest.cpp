@@ -138,6 +138,7 @@ private Q_SLOTS:
     void recoveryDraftSurvivesAKill();
     void nothingKeptLeavesNoRecoveryDraft();
     void reopenWithNothingClosedSaysSo();
+    void aRecoveryDraftThatCannotBeWrittenIsReportedOnce();
 };
 
 void DraftsTest::draftRoundTripGivesTheSameFormAndPosts()
@@ -493,6 +494,23 @@ void DraftsTest::reopenWithNothingClosedSaysSo()
     f.drafts().ReopenLastClosed();
     QCOMPARE(f.prompts.messages, std::vector<std::string>{"There is no closed release to reopen."});
     QVERIFY(f.Document() == FreshReleaseDocument());
+}
+
+void DraftsTest::aRecoveryDraftThatCannotBeWrittenIsReportedOnce()
+{
+    StateFolder state;
+    // The state folder's own name is taken by a file.
+    WriteFile(state.Path(), "not a folder");
+    Form f;
+    QVERIFY(f.active);
+    f.TypeInto(ControlId::ArtistEdit, QStringLiteral("Ann"));
+    QTRY_COMPARE_WITH_TIMEOUT(f.prompts.messages.size(), std::size_t{1}, 5000);
+    QVERIFY(f.prompts.messages[0].starts_with("The File " + state.Recovery().string() +
+                                              " can't be written: "));
+    f.TypeInto(ControlId::ArtistEdit, QStringLiteral(" Smith"));
+    QTest::qWait(FormDrafts::kTypingPauseMs * 2);
+    QCOMPARE(f.prompts.messages.size(), std::size_t{1});
+    QCOMPARE(ReadFileBytes(state.Path()), std::string("not a folder"));
 }
 
 QTEST_MAIN(DraftsTest)

@@ -1,7 +1,10 @@
 #include "ui/QtFormPrompts.h"
+#include "ui/RememberedFolders.h"
 #include "ui/Windows1251QString.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -11,6 +14,9 @@ class PromptsTest : public QObject
 
 private Q_SLOTS:
     void saveFileDialogAsksForATextFileToWrite();
+    void draftDialogsAskForJsonFiles();
+    void discardQuestionDefaultsToCancel();
+    void saveDialogsOpenWhereTheLastFileWasSaved();
     void messageBoxIsAWarningWithOneOkButton();
     void dialogsDeletedWithTheirOwnerWhileTheyRunAreNotDeletedAgain();
     void textCrossesToTheCoreAsWindows1251_data();
@@ -27,6 +33,50 @@ void PromptsTest::saveFileDialogAsksForATextFileToWrite()
     QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
     QVERIFY(dialog->selectedFiles().isEmpty() ||
             QFileInfo(dialog->selectedFiles().first()).isDir());
+}
+
+void PromptsTest::draftDialogsAskForJsonFiles()
+{
+    const auto save = MakeDraftSaveDialog(nullptr);
+    QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(save->fileMode(), QFileDialog::AnyFile);
+    QVERIFY(!save->testOption(QFileDialog::DontConfirmOverwrite));
+    const auto open = MakeDraftOpenDialog(nullptr);
+    QCOMPARE(open->acceptMode(), QFileDialog::AcceptOpen);
+    QCOMPARE(open->fileMode(), QFileDialog::ExistingFile);
+    for (const auto* dialog : {save.get(), open.get()}) {
+        QCOMPARE(dialog->nameFilters(),
+                 QStringList({QStringLiteral("Sleevescribe drafts (*.json)")}));
+        QCOMPARE(dialog->defaultSuffix(), QStringLiteral("json"));
+    }
+}
+
+void PromptsTest::discardQuestionDefaultsToCancel()
+{
+    const auto box = MakeDiscardChangesBox(nullptr);
+    QCOMPARE(box->icon(), QMessageBox::Question);
+    QCOMPARE(box->standardButtons(),
+             QMessageBox::StandardButtons(QMessageBox::Discard | QMessageBox::Cancel));
+    QCOMPARE(box->standardButton(box->defaultButton()), QMessageBox::Cancel);
+    QCOMPARE(box->standardButton(box->escapeButton()), QMessageBox::Cancel);
+}
+
+// The test program's configuration folder is a temporary one of its own.
+void PromptsTest::saveDialogsOpenWhereTheLastFileWasSaved()
+{
+    QTemporaryDir posts;
+    QTemporaryDir drafts;
+    QVERIFY(RememberedFolderPath(RememberedFolder::Posts).isEmpty());
+    RememberFolderOf(RememberedFolder::Posts, posts.filePath(QStringLiteral("post.txt")));
+    RememberFolderOf(RememberedFolder::Drafts, drafts.filePath(QStringLiteral("draft.json")));
+    QCOMPARE(RememberedFolderPath(RememberedFolder::Posts), posts.path());
+    QCOMPARE(RememberedFolderPath(RememberedFolder::Drafts), drafts.path());
+    QVERIFY(QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") +
+                          QStringLiteral("/sleevescribe/sleevescribe.conf")));
+
+    // A folder that has gone is not offered.
+    QVERIFY(posts.remove());
+    QVERIFY(RememberedFolderPath(RememberedFolder::Posts).isEmpty());
 }
 
 void PromptsTest::messageBoxIsAWarningWithOneOkButton()

@@ -1,4 +1,4 @@
-#include "post/PostWarnings.h"
+#include "preview/PostWarnings.h"
 
 #include "support/CaseName.h"
 #include "support/TempFolder.h"
@@ -46,6 +46,14 @@ public:
             box, LinesInMemory::FromText(found == boxes.end() ? std::string() : found->second));
         return lines_.at(box);
     }
+
+    std::size_t PastedCharactersCut(ControlId edit) const override
+    {
+        const auto found = pasteCuts.find(edit);
+        return found == pasteCuts.end() ? 0 : found->second;
+    }
+
+    std::map<ControlId, std::size_t> pasteCuts;
 
 private:
     mutable std::map<ControlId, LinesInMemory> lines_;
@@ -106,7 +114,7 @@ TEST_P(WarningCaseTest, NamesEachCauseWithItsFieldAndLine)
     for (const auto& [control, text] : GetParam().boxes) {
         form.boxes[control] = text;
     }
-    EXPECT_EQ(Found(ComputeWarnings(form, ExportOptions(), CompleteSettings())),
+    EXPECT_EQ(Found(ComputeWarnings(CaptureRelease(form), ExportOptions(), CompleteSettings())),
               GetParam().expected);
 }
 
@@ -228,14 +236,15 @@ TEST(PostWarningsTest, UnclosedBraceCountsOnlyWhereEmphasisIsOn)
     ExportOptions options;
     options.emphasizeReview = false;
     options.emphasizePersonnel = false;
-    EXPECT_EQ(Found(ComputeWarnings(form, options, CompleteSettings())),
+    EXPECT_EQ(Found(ComputeWarnings(CaptureRelease(form), options, CompleteSettings())),
               (std::vector<Expected>{{WarningCause::UnclosedBrace, ControlId::TrackListBox, 1}}));
 }
 
 TEST(PostWarningsTest, MissingSettingsFileHidesTheSectionWarnings)
 {
     const SettingsState missing{false, {{Site::CorvidHall, "XXBB", false}}};
-    const std::vector<PostWarning> warnings = ComputeWarnings(FakeForm(), ExportOptions(), missing);
+    const std::vector<PostWarning> warnings =
+        ComputeWarnings(CaptureRelease(FakeForm()), ExportOptions(), missing);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].cause, WarningCause::SettingsFileMissing);
     EXPECT_EQ(warnings[0].field, std::nullopt);
@@ -247,7 +256,7 @@ TEST(PostWarningsTest, EachMissingSectionNamesItsSite)
     const SettingsState settings{
         true, {{Site::CorvidHall, "XXBB", false}, {Site::LanternSquare, "UCOZ", false}}};
     const std::vector<PostWarning> warnings =
-        ComputeWarnings(FakeForm(), ExportOptions(), settings);
+        ComputeWarnings(CaptureRelease(FakeForm()), ExportOptions(), settings);
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_EQ(warnings[0].text, "Sleevescribe.ini: no section [XXBB], so the Corvid Hall post has "
                                 "only its built-in labels and tags");
@@ -263,7 +272,7 @@ TEST(PostWarningsTest, TextsNameTheFieldAsItsLabelDoes)
     form.boxes[ControlId::TrackListBox] = "01 {One\n" + k200;
     form.boxes[ControlId::ArchiveUrlBox] = kTwelveUrls;
     const std::vector<PostWarning> warnings =
-        ComputeWarnings(form, ExportOptions(), CompleteSettings());
+        ComputeWarnings(CaptureRelease(form), ExportOptions(), CompleteSettings());
     ASSERT_EQ(warnings.size(), 5u);
     EXPECT_EQ(warnings[0].text, "Cover URL: the URL does not start with http:// or https://");
     EXPECT_EQ(warnings[1].text,
@@ -273,6 +282,30 @@ TEST(PostWarningsTest, TextsNameTheFieldAsItsLabelDoes)
     EXPECT_EQ(warnings[3].text, "Play List, line 2: only its first 199 characters are kept");
     EXPECT_EQ(warnings[4].text, "Archive URL, line 11: this line and those up to line 12 are left "
                                 "out: the post holds 10 lines from the first one with text");
+}
+
+// The form knows what the input limit cut from a paste; the warning says how much, in its place
+// among the field's other warnings.
+TEST(PostWarningsTest, PasteCutNamesTheFieldAndTheCharactersCut)
+{
+    FakeForm form;
+    form.fields[ControlId::ArtistEdit] = "Art\u2603ist";
+    form.pasteCuts = {{ControlId::ArtistEdit, 51}, {ControlId::LabelEdit, 1}};
+    form.fields[ControlId::CoverUrlEdit] = "cover.jpg";
+    form.pasteCuts[ControlId::CoverUrlEdit] = 7;
+    const std::vector<PostWarning> warnings =
+        ComputeWarnings(CaptureRelease(form), ExportOptions(), CompleteSettings());
+    EXPECT_EQ(Found(warnings), (std::vector<Expected>{
+                                   {WarningCause::PasteCut, ControlId::CoverUrlEdit, 0},
+                                   {WarningCause::NotHttpUrl, ControlId::CoverUrlEdit, 0},
+                                   {WarningCause::NotWindows1251, ControlId::ArtistEdit, 0},
+                                   {WarningCause::PasteCut, ControlId::ArtistEdit, 0},
+                                   {WarningCause::PasteCut, ControlId::LabelEdit, 0},
+                               }));
+    EXPECT_EQ(warnings[3].text,
+              "Artist: 51 characters of the pasted text are left out: the field holds 99");
+    EXPECT_EQ(warnings[4].text,
+              "Label: 1 character of the pasted text is left out: the field holds 99");
 }
 
 struct SettingsFileCase

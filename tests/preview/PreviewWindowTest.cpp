@@ -7,7 +7,7 @@
 #include "release/ControlIds.h"
 #include "settings/BiographyList.h"
 #include "support/TempFolder.h"
-#include "ui/FormCapture.h"
+#include "ui/FormControlTexts.h"
 #include "ui/ReleaseFormDlg.h"
 #include "ui/Windows1251QString.h"
 
@@ -142,6 +142,16 @@ public:
         }
     }
 
+    // Selects all the field holds and pastes `text` over it with Ctrl+V.
+    void PasteOver(ControlId id, const QString& text) const
+    {
+        auto& widget = Control<QWidget>(id);
+        widget.setFocus(Qt::MouseFocusReason);
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(&widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&widget, Qt::Key_V, Qt::ControlModifier);
+    }
+
     void WriteSettings(const std::string& bytes) const
     {
         std::ofstream(folder.Path(QStringLiteral("Sleevescribe.ini")), std::ios::binary) << bytes;
@@ -253,6 +263,14 @@ const std::vector<WarningCase>& WarningCases()
          [](PreviewedForm& f) { f.Retype(ControlId::ArchiveUrlBox, TenUrls()); },
          "Archive URL, line 11: this line is left out: the post holds 10 lines from the first one "
          "with text"},
+        {"pasted text cut at 99 characters",
+         [](PreviewedForm& f) {
+             f.PasteOver(ControlId::LabelEdit, QStringLiteral("Riverside ") + QString(140, u'x'));
+         },
+         [](PreviewedForm& f) {
+             QTest::keyClick(&f.Control<QWidget>(ControlId::LabelEdit), Qt::Key_Backspace);
+         },
+         "Label: 51 characters of the pasted text are left out: the field holds 99"},
         {"settings file missing",
          [](PreviewedForm& f) {
              std::filesystem::remove(f.folder.Path(QStringLiteral("Sleevescribe.ini")));
@@ -300,6 +318,7 @@ private Q_SLOTS:
     void copyOfAnIncompleteReleaseCopiesNothing();
     void eachWarningAppearsWithItsCauseAndGoesWithIt_data();
     void eachWarningAppearsWithItsCauseAndGoesWithIt();
+    void pasteCutCountsOnlyWhatThePasteLost();
     void previewLeavesTheFormsRecordFieldsAndOptionsAndWritesNoFile();
     void previewButtonSitsInFreeSpaceOutsideTheTabOrder();
     void contextMenuOpensThePreview();
@@ -677,6 +696,39 @@ void PreviewWindowTest::eachWarningAppearsWithItsCauseAndGoesWithIt()
     QCOMPARE(heading->text(), QStringLiteral("No warnings"));
 }
 
+// Typing at the limit loses no pasted text; a paste into a full field loses all of it, one from
+// the edit's menu as much as one from the keyboard; characters count as the user sees them.
+void PreviewWindowTest::pasteCutCountsOnlyWhatThePasteLost()
+{
+    PreviewedForm f;
+    QVERIFY(f.active);
+    f.EnterRelease(ExamplePath(QStringLiteral("release.json")));
+    f.Open();
+    QCOMPARE(f.Warnings(), QStringList());
+    auto& artist = f.Control<QLineEdit>(ControlId::ArtistEdit);
+
+    f.Retype(ControlId::ArtistEdit, QString(100, u'a'));
+    QCOMPARE(artist.text(), QString(99, u'a'));
+    QTest::qWait(FormPreview::kTypingPauseMs * 2);
+    QCOMPARE(f.Warnings(), QStringList());
+
+    const PopupMenuChooser chooser(QStringLiteral("&Paste\tCtrl+V"));
+    QApplication::clipboard()->setText(QStringLiteral("\U0001F3B8 and more"));
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                 artist.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&artist, &rightClick);
+    // The edit's menu pops up and returns; the chooser finds it once events are handled.
+    QTRY_VERIFY2(chooser.entries.contains(QStringLiteral("&Paste\tCtrl+V")),
+                 qPrintable(chooser.entries.join(u'|')));
+    QTRY_COMPARE(f.Warnings(),
+                 QStringList{QStringLiteral(
+                     "Artist: 10 characters of the pasted text are left out: the field holds 99")});
+
+    f.PasteOver(ControlId::ArtistEdit, QStringLiteral("Bill Evans"));
+    QTRY_COMPARE(f.Warnings(), QStringList());
+    QCOMPARE(artist.text(), QStringLiteral("Bill Evans"));
+}
+
 void PreviewWindowTest::previewLeavesTheFormsRecordFieldsAndOptionsAndWritesNoFile()
 {
     PreviewedForm f;
@@ -692,7 +744,7 @@ void PreviewWindowTest::previewLeavesTheFormsRecordFieldsAndOptionsAndWritesNoFi
     auto& title = f.Control<QLineEdit>(ControlId::AlbumTitleEdit);
     title.setFocus(Qt::MouseFocusReason);
     // Every field has lost the focus once: the record holds what the fields show.
-    QCOMPARE(*CaptureScratchRecord(f.form->controls()), f.form->record());
+    QCOMPARE(*CaptureRelease(FormControlTexts(f.form->controls())).record, f.form->record());
     const auto before = std::make_unique<ReleaseRecord>(f.form->record());
 
     // Every text and check state of the form but the Album Title, which the test types into.

@@ -2,6 +2,7 @@
 
 #include "settings/ArtistLinker.h"
 #include "settings/BiographyList.h"
+#include "settings/BiographyLoaders.h"
 #include "settings/NameFilter.h"
 #include "support/CaseName.h"
 
@@ -253,6 +254,30 @@ TEST(ArtistLinkerTest, LinksEachOfSeveralTextsByTheRule)
             SCOPED_TRACE(testing::PrintToString(text));
             ASSERT_EQ(linker.Link(text), LinkByTheRule(refs, text));
         }
+    }
+}
+
+// A name's spellings that differ in letter case read the first one's URL, so the references kept
+// for linking keep every spelling of a name that may occur, though only one of them does.
+TEST(LoadLinkableReferencesTest, KeepsEverySpellingOfANameThatMayOccurAndLinksAsTheWholeList)
+{
+    const std::string_view ini = "[Personnel]\r\nANN_SMITH=U0\r\nAnn_Smith=U1\r\nZed_Brown=U2\r\n"
+                                 "Bob_Brown=U3\r\nann smith=U4\r\n[UCOZ]\r\nBob_Brown=U9\r\n";
+    const std::vector<BiographyRef> whole = {{"ANN SMITH", "U0"},
+                                             {"Ann Smith", "U0"},
+                                             {"Zed Brown", "U2"},
+                                             {"Bob Brown", "U3"},
+                                             {"ann smith", "U4"}};
+    const std::vector<std::string_view> texts = {"With Ann Smith", "and [b]Bob Brown[/b]"};
+    CBiographyList list;
+    LoadLinkableReferences(list, ini, texts);
+    ASSERT_EQ(list.count(), 4U);
+    EXPECT_EQ(list[0], whole[0]);
+    EXPECT_EQ(list[1], whole[1]);
+    EXPECT_EQ(list[2], whole[3]);
+    EXPECT_EQ(list[3], whole[4]);
+    for (const std::string_view text : texts) {
+        EXPECT_EQ(LinkArtistNames(list, text), LinkArtistNames(ListOf(whole), text));
     }
 }
 

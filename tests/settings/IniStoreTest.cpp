@@ -526,6 +526,70 @@ TEST(IniPropertyTest, RandomFilesReadBackEveryWriteAndKeepEverythingElse)
     }
 }
 
+// The key names of the first section of that name, read line by line as plainly as the format
+// says, to hold the store's quicker search for section lines to it.
+std::optional<std::vector<std::string>> KeysLineByLine(std::string_view ini,
+                                                       std::string_view section)
+{
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\v'; };
+    const auto trim = [&](std::string_view text) {
+        while (!text.empty() && isBlank(text.front())) {
+            text.remove_prefix(1);
+        }
+        while (!text.empty() && isBlank(text.back())) {
+            text.remove_suffix(1);
+        }
+        return text;
+    };
+    std::vector<std::string_view> lines;
+    for (std::size_t at = 0; at < ini.size();) {
+        const std::size_t end = std::min(ini.find_first_of("\r\n", at), ini.size());
+        lines.push_back(ini.substr(at, end - at));
+        at = ini.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+    }
+    std::optional<std::vector<std::string>> keys;
+    for (const std::string_view line : lines) {
+        const std::string_view text = trim(line);
+        if (text.starts_with('[')) {
+            if (keys) {
+                break;
+            }
+            const std::string_view name = text.substr(1, text.find(']') - 1);
+            if (SameName(trim(name), section)) {
+                keys.emplace();
+            }
+        } else if (keys && !text.starts_with(';') && text.find('=') != std::string_view::npos &&
+                   !trim(text.substr(0, text.find('='))).empty()) {
+            keys->emplace_back(trim(text.substr(0, text.find('='))));
+        }
+    }
+    return keys;
+}
+
+TEST(IniPropertyTest, RandomFilesFindTheSectionsThatReadingLineByLineFinds)
+{
+    constexpr std::string_view kAlphabet = "[[[]]=;\" \t\v\r\n\r\nAaBb\0"sv;
+    const std::vector<std::string_view> names{"a", "A", "b", "Ab", "", "a b", "]", "a]"};
+    std::mt19937 random(1251);
+    const auto pick = [&random](std::size_t size) {
+        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
+    };
+    for (int round = 0; round < 20000; ++round) {
+        std::string ini;
+        const std::size_t length = pick(60);
+        for (std::size_t i = 0; i < length; ++i) {
+            ini.push_back(kAlphabet[pick(kAlphabet.size())]);
+        }
+        const std::string_view section = names[pick(names.size())];
+        SCOPED_TRACE(testing::PrintToString(ini) + " " + testing::PrintToString(section));
+        const std::optional<std::vector<std::string>> expected = KeysLineByLine(ini, section);
+        ASSERT_EQ(IniHasSection(ini, section), expected.has_value());
+        if (expected) {
+            ASSERT_EQ(Strings(IniListKeys(ini, section)), *expected);
+        }
+    }
+}
+
 TEST(IniLargeFileTest, ReadsAndWritesA100MegabyteFile)
 {
     constexpr std::size_t kSize = std::size_t{100} * 1024 * 1024;

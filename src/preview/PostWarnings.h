@@ -1,27 +1,18 @@
 #pragma once
 
-#include "post/ExportCommand.h"
+// The Preview's warnings speak of the form's fields by their labels and control ids, so they
+// belong to the Preview; they are standard C++ like the core, so GoogleTest checks them without
+// a window.
+
+#include "post/Site.h"
+#include "release/CaptureReport.h"
 #include "release/ControlIds.h"
 #include "release/ExportOptions.h"
-#include "release/FieldCapture.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-// The form's edits as the user sees them now, before any capture: UTF-8, so that characters
-// Windows-1251 cannot hold are still there to be found.
-class FormTexts
-{
-public:
-    virtual ~FormTexts() = default;
-
-    // The whole text of a single-line edit, the link text edit included.
-    virtual std::string FieldText(ControlId edit) const = 0;
-    // The displayed lines of a multi-line box; Line gives UTF-8 of at most maxCount characters.
-    virtual const DisplayedLines& BoxLines(ControlId box) const = 0;
-};
 
 struct SiteSectionState
 {
@@ -50,6 +41,7 @@ enum class WarningCause
     NotHttpUrl,
     LineCut,
     LinesDropped,
+    PasteCut,
 };
 
 // Something the user may want to mend before posting; it never stops a Save.
@@ -63,8 +55,8 @@ struct PostWarning
     friend bool operator==(const PostWarning&, const PostWarning&) = default;
 };
 
-// The warnings for the texts as they stand, in the form's order: the settings file first, then
-// the fields from Album Title to the link text. The texts are captured the way the form captures
-// them, into a record of the function's own.
-std::vector<PostWarning> ComputeWarnings(const FormTexts& texts, const ExportOptions& options,
+// The warnings for the release as captured from the texts as they stand, in the form's order: the
+// settings file first, then the fields from Album Title to the link text.
+std::vector<PostWarning> ComputeWarnings(const CapturedRelease& captured,
+                                         const ExportOptions& options,
                                          const SettingsState& settings);

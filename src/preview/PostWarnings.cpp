@@ -1,4 +1,4 @@
-#include "post/PostWarnings.h"
+#include "preview/PostWarnings.h"
 
 #include "io/Windows1251.h"
 #include "post/BraceEmphasis.h"
@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <span>
 
 namespace {
@@ -45,22 +44,6 @@ std::string_view FieldLabel(ControlId field)
                                     [field](const FieldRow& row) { return row.control == field; });
     return found == kFieldRows.end() ? std::string_view() : found->label;
 }
-
-// The box's lines as capture sees them: Windows-1251, one byte per character.
-class Windows1251Lines final : public DisplayedLines
-{
-public:
-    explicit Windows1251Lines(const DisplayedLines& utf8) : utf8_(utf8) {}
-
-    int LineCount() const override { return utf8_.LineCount(); }
-    std::string Line(int index, std::size_t maxCount) const override
-    {
-        return EncodeWindows1251(utf8_.Line(index, maxCount)).bytes.substr(0, maxCount);
-    }
-
-private:
-    const DisplayedLines& utf8_;
-};
 
 class WarningList
 {
@@ -100,11 +83,6 @@ bool IsHttpUrl(std::string_view url)
     return startsWith("http://") || startsWith("https://");
 }
 
-bool IsBlank(std::string_view text)
-{
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
 bool EmphasisApplies(const MultiLineField& box, const ExportOptions& options)
 {
     return box.emphasis != nullptr && options.*box.emphasis;
@@ -113,86 +91,61 @@ bool EmphasisApplies(const MultiLineField& box, const ExportOptions& options)
 constexpr std::string_view kHttpText = "the URL does not start with http:// or https://";
 constexpr std::string_view kCutText = "only its first 199 characters are kept";
 
-void CheckSingleLine(const SingleLineField& field, std::string_view utf8, WarningList& list)
+void CheckLine(ControlId field, const LineReport& line, WarningList& list)
 {
-    const Windows1251Text encoded = EncodeWindows1251(utf8);
-    if (encoded.replaced != 0) {
-        list.Add(WarningCause::NotWindows1251, field.control, 0, UnencodableText(encoded.replaced));
+    if (line.replaced != 0) {
+        list.Add(WarningCause::NotWindows1251, field, line.line, UnencodableText(line.replaced));
     }
-    if (Trim(encoded.bytes).size() > LineSlot::kMaxLength) {
-        list.Add(WarningCause::LineCut, field.control, 0, kCutText);
+    if (line.cut) {
+        list.Add(WarningCause::LineCut, field, line.line, kCutText);
     }
-    LineSlot slot;
-    CaptureField(slot, encoded.bytes);
+}
+
+void CheckSingleLine(const SingleLineField& field, const FieldReport& report,
+                     const ReleaseRecord& record, WarningList& list)
+{
+    CheckLine(field.control, report.captured.lines.front(), list);
+    if (report.pastedCharactersCut != 0) {
+        const std::size_t cut = report.pastedCharactersCut;
+        list.Add(WarningCause::PasteCut, field.control, 0,
+                 std::to_string(cut) +
+                     (cut == 1 ? " character of the pasted text is"
+                               : " characters of the pasted text are") +
+                     " left out: the field holds " + std::to_string(field.inputLimit));
+    }
+    const LineSlot& slot = record.*field.slot;
     if (field.control == ControlId::CoverUrlEdit && !slot.IsEmpty() && !IsHttpUrl(slot.Text())) {
         list.Add(WarningCause::NotHttpUrl, field.control, 0, kHttpText);
     }
 }
 
-void CheckCapturedLine(const MultiLineField& field, const DisplayedLines& utf8, int index,
-                       const LineSlot& slot, bool written, const ExportOptions& options,
-                       WarningList& list)
-{
-    const ControlId box = field.control;
-    const int line = index + 1;
-    const std::string kept = utf8.Line(index, LineSlot::kMaxLength);
-    if (const std::size_t replaced = EncodeWindows1251(kept).replaced; replaced != 0) {
-        list.Add(WarningCause::NotWindows1251, box, line, UnencodableText(replaced));
-    }
-    const std::string whole = utf8.Line(index, std::string::npos);
-    if (whole.size() > kept.size() && !IsBlank(std::string_view(whole).substr(kept.size()))) {
-        list.Add(WarningCause::LineCut, box, line, kCutText);
-    }
-    if (EmphasisApplies(field, options) && FindBracePairs(slot.Text()).unclosed) {
-        list.Add(WarningCause::UnclosedBrace, box, line,
-                 "a '{' with no '}' after it is written as typed, not as bold");
-    }
-    if (box == ControlId::ArchiveUrlBox && written && !IsHttpUrl(slot.Text())) {
-        list.Add(WarningCause::NotHttpUrl, box, line, kHttpText);
-    }
-}
-
-void CheckDroppedLines(ControlId box, const DisplayedLines& lines, int firstDropped,
-                       std::size_t capacity, WarningList& list)
-{
-    int firstText = -1;
-    int lastText = -1;
-    for (int i = firstDropped; i < lines.LineCount(); ++i) {
-        if (!IsBlank(lines.Line(i, LineSlot::kMaxLength))) {
-            firstText = firstText < 0 ? i : firstText;
-            lastText = i;
-        }
-    }
-    if (firstText < 0) {
-        return;
-    }
-    std::string what = firstText == lastText ? "this line is"
-                                             : "this line and those up to line " +
-                                                   std::to_string(lastText + 1) + " are";
-    what += " left out: the post holds " + std::to_string(capacity) +
-            " lines from the first one with text";
-    list.Add(WarningCause::LinesDropped, box, firstText + 1, what);
-}
-
-void CheckBox(const MultiLineField& field, const DisplayedLines& utf8, ReleaseRecord& scratch,
+void CheckBox(const MultiLineField& field, const FieldReport& report, ReleaseRecord& record,
               const ExportOptions& options, WarningList& list)
 {
-    const Windows1251Lines lines(utf8);
-    const std::span<LineSlot> slots = field.slots(scratch);
-    CaptureLines(lines, slots);
-    const int first = FirstNonBlankLine(lines);
-    if (first < 0) {
-        return;
-    }
-    const std::size_t captured =
-        std::min(static_cast<std::size_t>(lines.LineCount() - first), slots.size());
+    const std::span<const LineSlot> slots = field.slots(record);
     const auto written = static_cast<std::size_t>(UsedSlotCount(slots));
-    for (std::size_t k = 0; k < captured; ++k) {
-        CheckCapturedLine(field, utf8, first + static_cast<int>(k), slots[k], k < written, options,
-                          list);
+    const LinesReport& captured = report.captured;
+    for (std::size_t k = 0; k < captured.lines.size(); ++k) {
+        const LineReport& line = captured.lines[k];
+        CheckLine(field.control, line, list);
+        if (EmphasisApplies(field, options) && FindBracePairs(slots[k].Text()).unclosed) {
+            list.Add(WarningCause::UnclosedBrace, field.control, line.line,
+                     "a '{' with no '}' after it is written as typed, not as bold");
+        }
+        if (field.control == ControlId::ArchiveUrlBox && k < written &&
+            !IsHttpUrl(slots[k].Text())) {
+            list.Add(WarningCause::NotHttpUrl, field.control, line.line, kHttpText);
+        }
     }
-    CheckDroppedLines(field.control, lines, first + static_cast<int>(slots.size()), slots.size(),
-                      list);
+    if (captured.firstDropped != 0) {
+        std::string what =
+            captured.firstDropped == captured.lastDropped
+                ? "this line is"
+                : "this line and those up to line " + std::to_string(captured.lastDropped) + " are";
+        what += " left out: the post holds " + std::to_string(slots.size()) +
+                " lines from the first one with text";
+        list.Add(WarningCause::LinesDropped, field.control, captured.firstDropped, what);
+    }
 }
 
 void CheckSettings(const SettingsState& settings, WarningList& list)
@@ -244,21 +197,23 @@ SettingsState ReadSettingsState(const std::filesystem::path& programDirectory)
     return state;
 }
 
-std::vector<PostWarning> ComputeWarnings(const FormTexts& texts, const ExportOptions& options,
+std::vector<PostWarning> ComputeWarnings(const CapturedRelease& captured,
+                                         const ExportOptions& options,
                                          const SettingsState& settings)
 {
     WarningList list;
     CheckSettings(settings, list);
-    const auto scratch = std::make_unique<ReleaseRecord>();
     for (const FieldRow& row : kFieldRows) {
+        const FieldReport* report = captured.Find(row.control);
+        if (report == nullptr) {
+            continue;
+        }
         if (const auto* single = FindField<SingleLineField>(kSingleLineFields, row.control)) {
-            CheckSingleLine(*single, texts.FieldText(row.control), list);
+            CheckSingleLine(*single, *report, *captured.record, list);
         } else if (const auto* box = FindField<MultiLineField>(kMultiLineFields, row.control)) {
-            CheckBox(*box, texts.BoxLines(row.control), *scratch, options, list);
-        } else if (const std::size_t replaced =
-                       EncodeWindows1251(texts.FieldText(row.control)).replaced;
-                   replaced != 0) {
-            list.Add(WarningCause::NotWindows1251, row.control, 0, UnencodableText(replaced));
+            CheckBox(*box, *report, *captured.record, options, list);
+        } else {
+            CheckLine(row.control, report->captured.lines.front(), list);
         }
     }
     return list.Take();

@@ -2,6 +2,7 @@
 
 #include "BenchInputs.h"
 #include "BenchSetup.h"
+#include "RefsImportCase.h"
 
 #include <filesystem>
 
@@ -130,5 +131,13 @@ std::vector<Comparison> Comparisons()
                     Quantity::Time, std::nullopt});
     rows.push_back({form + ", peak memory", formRun, "the same widgets built in code",
                     "HandWrittenForm", Quantity::PeakMemory, Comparison::Limit{1.5, false}});
+    rows.push_back(ReferenceImportComparison());
+    const std::string import =
+        "import of 200 MP3 files, each with its tags and a 500 KB cover picture";
+    rows.push_back({import, "ImportMusicFolder", "reading the first 1 MB of each file, one buffer",
+                    Run("ReadFirstMegabytes", 0), Quantity::Time, Comparison::Limit{2.0, false}});
+    rows.push_back({import, "ImportMusicFolder",
+                    "reading the first 1 MB of each file, a fresh buffer each",
+                    Run("ReadFirstMegabytes", 1), Quantity::Time, std::nullopt});
     return rows;
 }

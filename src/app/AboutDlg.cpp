@@ -15,7 +15,7 @@ constexpr int kOkButton = 1;
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
     const DialogControls controls = BuildDialog(*this, LoadDialogTemplate(kTemplateId));
-    setWindowIcon(LoadIconResource(kProgramIconId));
+    setWindowIcon(ProgramIcon());
     SetDefaultCommand(controls, kOkButton);
     connect(&controls.Get<QPushButton>(kOkButton), &QPushButton::clicked, this, &QDialog::accept);
     OpenCentred(*this);

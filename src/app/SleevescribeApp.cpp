@@ -13,7 +13,7 @@ CSleevescribeApp::CSleevescribeApp(int& argc, char** argv, std::filesystem::path
 {
     setApplicationName(QStringLiteral("Sleevescribe"));
     setDesktopFileName(QStringLiteral("sleevescribe"));
-    setWindowIcon(LoadIconResource(kProgramIconId));
+    setWindowIcon(ProgramIcon());
     // A message box at start is the only window for a moment; closing it must not end the run.
     setQuitOnLastWindowClosed(false);
 }

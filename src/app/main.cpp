@@ -55,9 +55,9 @@ int RunSleevescribe(int argc, char** argv)
 
     // The command line is the program's own: Qt is given only the program's name, so that no
     // argument is taken as one of Qt's options (the QT_* environment variables still work).
-    std::string fallbackName = "sleevescribe";
+    std::string programName = argc > 0 ? argv[0] : "sleevescribe";
     int qtArgc = 1;
-    std::array<char*, 2> qtArgv = {argc > 0 ? argv[0] : fallbackName.data(), nullptr};
+    std::array<char*, 2> qtArgv = {programName.data(), nullptr};
     CSleevescribeApp app(qtArgc, qtArgv.data(), folder.programDirectory);
     CBiographyList biographyList;
     g_biographyList = &biographyList;

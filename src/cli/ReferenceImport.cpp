@@ -2,23 +2,11 @@
 
 #include "settings/IniStore.h"
 
-#include <unordered_map>
+#include <cstdint>
 
 namespace {
 
 constexpr std::size_t kColumns = 2;
-
-// A key as the store matches it: A-Z as a-z.
-std::string Folded(std::string_view key)
-{
-    std::string folded(key);
-    for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return folded;
-}
 
 } // namespace
 
@@ -51,9 +39,14 @@ ImportReport ImportReferences(std::string& ini, const std::vector<ImportRow>& ro
         std::string_view url;
     };
     constexpr std::size_t kInFile = SIZE_MAX;
-    std::unordered_map<std::string, Known> known;
-    for (const IniKeyValue& entry : IniReadSection(ini, kPersonnelSection)) {
-        known.emplace(Folded(entry.key), Known{kInFile, entry.value});
+    const std::vector<IniKeyValue> stored = IniReadSection(ini, kPersonnelSection);
+    IniNameTable names(stored.size() + rows.size());
+    std::vector<Known> known;
+    known.reserve(stored.size() + rows.size());
+    for (const IniKeyValue& entry : stored) {
+        if (names.Insert(entry.key, known.size()) == known.size()) {
+            known.push_back({kInFile, entry.value});
+        }
     }
     std::vector<IniKeyValue> batch;
     batch.reserve(rows.size());
@@ -63,20 +56,20 @@ ImportReport ImportReferences(std::string& ini, const std::vector<ImportRow>& ro
             report.bad.push_back({row.line, MessageText(reference.refusal, reference.typedName)});
             continue;
         }
-        const auto [name, isNew] =
-            known.emplace(Folded(reference.name.key), Known{batch.size(), reference.url});
-        if (isNew) {
+        const std::size_t index = names.Insert(reference.name.key, known.size());
+        if (index == known.size()) {
+            known.push_back({batch.size(), reference.url});
             ++report.added;
         } else if (!options.replace) {
             ++report.kept;
             continue;
-        } else if (name->second.place == kInFile) {
-            if (name->second.url == reference.url) {
+        } else if (known[index].place == kInFile) {
+            if (known[index].url == reference.url) {
                 ++report.unchanged;
                 continue;
             }
             ++report.replaced;
-            name->second.place = batch.size(); // counted once, however many rows name it
+            known[index].place = batch.size(); // counted once, however many rows name it
         }
         batch.push_back({reference.name.key, reference.url});
     }

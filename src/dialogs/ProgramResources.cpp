@@ -2,6 +2,7 @@
 
 #include <array>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <stdexcept>
@@ -51,4 +52,12 @@ QIcon LoadIconResource(int id)
         }
     }
     return icon;
+}
+
+QIcon ProgramIcon()
+{
+    if (QGuiApplication::windowIcon().isNull()) {
+        QGuiApplication::setWindowIcon(LoadIconResource(kProgramIconId));
+    }
+    return QGuiApplication::windowIcon();
 }

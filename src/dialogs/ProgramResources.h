@@ -16,6 +16,9 @@ QString LoadResourceString(int id);
 QIcon LoadIconResource(int id);
 
 inline constexpr int kProgramIconId = 128;
+
+// The program's icon, loaded once and kept as the application's, which every window shows.
+QIcon ProgramIcon();
 inline constexpr int kAboutCommandStringId = 101;
 // The Biography list's context menu, the Edit dialog's caption and the reference questions.
 inline constexpr int kCopyNameStringId = 102;

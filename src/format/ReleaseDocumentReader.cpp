@@ -36,7 +36,7 @@ template <typename Table> std::size_t IndexOf(const Table& table, std::string_vi
 class Reader
 {
 public:
-    ReleaseDocument Read(const Json& file)
+    ReleaseDocument Read(Json& file)
     {
         if (!file.is_object()) {
             Fail("a release file must hold a JSON object");
@@ -48,7 +48,7 @@ public:
     }
 
 private:
-    void ReadField(const std::string& name, const Json& value)
+    void ReadField(const std::string& name, Json& value)
     {
         if (const std::size_t field = IndexOf(kSingleLineFields, name);
             field < kSingleLineFields.size()) {
@@ -65,20 +65,39 @@ private:
         }
     }
 
-    static std::string Text(const std::string& field, const Json& value)
+    enum class TextFault
+    {
+        None,
+        NotAString,
+        ZeroCharacter
+    };
+
+    static TextFault CheckText(const Json& value)
     {
         if (!value.is_string()) {
-            Fail(Quoted(field) + " must be a string");
+            return TextFault::NotAString;
         }
         const auto& text = value.get_ref<const std::string&>();
-        if (text.find('\0') != std::string::npos) {
-            Fail(Quoted(field) + " holds a zero character");
+        return text.find('\0') != std::string::npos ? TextFault::ZeroCharacter : TextFault::None;
+    }
+
+    [[noreturn]] static void FailText(TextFault fault, const std::string& field)
+    {
+        Fail(Quoted(field) +
+             (fault == TextFault::NotAString ? " must be a string" : " holds a zero character"));
+    }
+
+    // The text moved out of the document, which is read once.
+    static std::string Text(const std::string& field, Json& value)
+    {
+        if (const TextFault fault = CheckText(value); fault != TextFault::None) {
+            FailText(fault, field);
         }
-        return text;
+        return std::move(value.get_ref<std::string&>());
     }
 
     // A single-line edit cannot hold a line break, so a release file cannot either.
-    static std::string SingleLine(const std::string& field, const Json& value)
+    static std::string SingleLine(const std::string& field, Json& value)
     {
         std::string text = Text(field, value);
         if (text.find_first_of("\r\n") != std::string::npos) {
@@ -87,7 +106,7 @@ private:
         return text;
     }
 
-    static std::vector<std::string> Lines(const std::string& field, const Json& value)
+    static std::vector<std::string> Lines(const std::string& field, Json& value)
     {
         if (!value.is_array()) {
             Fail(Quoted(field) + " must be an array of strings");
@@ -95,7 +114,11 @@ private:
         std::vector<std::string> lines;
         lines.reserve(value.size());
         for (std::size_t index = 0; index < value.size(); ++index) {
-            lines.push_back(Text(field + "[" + std::to_string(index) + "]", value[index]));
+            // The element's name is made for a message only: a box may have a million lines.
+            if (const TextFault fault = CheckText(value[index]); fault != TextFault::None) {
+                FailText(fault, field + "[" + std::to_string(index) + "]");
+            }
+            lines.push_back(std::move(value[index].get_ref<std::string&>()));
         }
         return lines;
     }

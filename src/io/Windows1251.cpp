@@ -64,6 +64,16 @@ Windows1251Text EncodeWindows1251(std::string_view utf8)
     result.bytes.reserve(utf8.size());
     std::size_t at = 0;
     while (at < utf8.size()) {
+        // ASCII, most of any text, is the same bytes in both: copied a run at a time.
+        const auto* ascii =
+            std::find_if(utf8.begin() + static_cast<std::ptrdiff_t>(at), utf8.end(),
+                         [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        const auto run = static_cast<std::size_t>(ascii - utf8.begin()) - at;
+        if (run != 0) {
+            result.bytes.append(utf8.substr(at, run));
+            at += run;
+            continue;
+        }
         const Utf8Character decoded = DecodeUtf8(utf8.substr(at));
         const std::optional<char> byte = decoded.length == 0 ? std::nullopt : ByteFor(decoded.code);
         if (byte) {

@@ -108,7 +108,7 @@ public:
             }
         }
         for (const fs::path& file : sources.audioFiles) {
-            if (imageFiles_.contains(Identity(file))) {
+            if (imageFiles_.contains(FileIdentity(file))) {
                 continue;
             }
             if (!Step()) {
@@ -158,16 +158,9 @@ private:
                 warnings_.push_back(file.string() + ": skipped: " + why);
                 continue;
             }
-            imageFiles_.insert(Identity(image));
+            imageFiles_.insert(FileIdentity(image));
             sheets_.emplace_back(file, SheetPlan{std::move(*result.sheet), image});
         }
-    }
-
-    static std::string Identity(const fs::path& file)
-    {
-        std::error_code error;
-        const fs::path canonical = fs::weakly_canonical(file, error);
-        return (error ? file : canonical).string();
     }
 
     bool ReadSheet(const fs::path& sheetFile, const SheetPlan& plan)

@@ -104,7 +104,7 @@ private:
 
     void Count(const fs::path& file)
     {
-        if (!counted_.insert(Identity(file)).second) {
+        if (!counted_.insert(FileIdentity(file)).second) {
             return;
         }
         std::error_code error;
@@ -114,14 +114,7 @@ private:
     }
 
     // True the first time a file is reached for reading.
-    bool Reach(const fs::path& file) { return reached_.insert(Identity(file)).second; }
-
-    static std::string Identity(const fs::path& file)
-    {
-        std::error_code error;
-        const fs::path canonical = fs::weakly_canonical(file, error);
-        return (error ? file : canonical).string();
-    }
+    bool Reach(const fs::path& file) { return reached_.insert(FileIdentity(file)).second; }
 
     void Warn(const fs::path& path, const std::string& why)
     {
@@ -134,6 +127,13 @@ private:
 };
 
 } // namespace
+
+std::string FileIdentity(const fs::path& file)
+{
+    std::error_code error;
+    const fs::path absolute = fs::absolute(file, error);
+    return (error ? file : absolute).lexically_normal().string();
+}
 
 MusicSources CollectMusicSources(std::span<const fs::path> paths)
 {

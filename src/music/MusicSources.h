@@ -23,6 +23,10 @@ struct MusicSources
 // reads itself; any other file for itself. Files are listed once however often they are reached.
 MusicSources CollectMusicSources(std::span<const std::filesystem::path> paths);
 
+// The same text for the names by which paths reach one file, but for links: the absolute path
+// without "." and "..", which costs no look-up in the file system.
+std::string FileIdentity(const std::filesystem::path& file);
+
 // The image a sheet's FILE line names, in the sheet's folder: the exact name, else the same name
 // with the extension of an audio file that is there (rippers often keep ".wav" after compressing
 // the image). Empty when there is none.

@@ -90,6 +90,14 @@ bool EmphasisApplies(const MultiLineField& box, const ExportOptions& options)
 
 constexpr std::string_view kHttpText = "the URL does not start with http:// or https://";
 constexpr std::string_view kCutText = "only its first 199 characters are kept";
+constexpr std::string_view kBracketText =
+    "'[' or ']' inside a tag's URL or text may end the tag early on the forum";
+
+// URLs and the link text stand inside [img], [url=...] and [url]...[/url] in both posts.
+bool HoldsBracket(std::string_view text)
+{
+    return text.find_first_of("[]") != std::string_view::npos;
+}
 
 void CheckLine(ControlId field, const LineReport& line, WarningList& list)
 {
@@ -117,6 +125,9 @@ void CheckSingleLine(const SingleLineField& field, const FieldReport& report,
     if (field.control == ControlId::CoverUrlEdit && !slot.IsEmpty() && !IsHttpUrl(slot.Text())) {
         list.Add(WarningCause::NotHttpUrl, field.control, 0, kHttpText);
     }
+    if (field.control == ControlId::CoverUrlEdit && HoldsBracket(slot.Text())) {
+        list.Add(WarningCause::BracketInTag, field.control, 0, kBracketText);
+    }
 }
 
 void CheckBox(const MultiLineField& field, const FieldReport& report, ReleaseRecord& record,
@@ -135,6 +146,10 @@ void CheckBox(const MultiLineField& field, const FieldReport& report, ReleaseRec
         if (field.control == ControlId::ArchiveUrlBox && k < written &&
             !IsHttpUrl(slots[k].Text())) {
             list.Add(WarningCause::NotHttpUrl, field.control, line.line, kHttpText);
+        }
+        if (field.control == ControlId::ArchiveUrlBox && k < written &&
+            HoldsBracket(slots[k].Text())) {
+            list.Add(WarningCause::BracketInTag, field.control, line.line, kBracketText);
         }
     }
     if (captured.firstDropped != 0) {
@@ -213,7 +228,11 @@ std::vector<PostWarning> ComputeWarnings(const CapturedRelease& captured,
         } else if (const auto* box = FindField<MultiLineField>(kMultiLineFields, row.control)) {
             CheckBox(*box, *report, *captured.record, options, list);
         } else {
+            // The link text, which the options hold.
             CheckLine(row.control, report->captured.lines.front(), list);
+            if (HoldsBracket(options.linkText)) {
+                list.Add(WarningCause::BracketInTag, row.control, 0, kBracketText);
+            }
         }
     }
     return list.Take();

@@ -39,6 +39,7 @@ enum class WarningCause
     NotWindows1251,
     UnclosedBrace,
     NotHttpUrl,
+    BracketInTag,
     LineCut,
     LinesDropped,
     PasteCut,

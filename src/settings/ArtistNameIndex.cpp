@@ -11,9 +11,21 @@ ArtistNameIndex::ArtistNameIndex(const CBiographyList& list,
 std::vector<std::uint32_t> ArtistNameIndex::Candidates(const CBiographyList& list,
                                                        std::span<const std::string_view> texts)
 {
+    std::vector<std::uint32_t> records;
+    // The filter looks at every window of the texts; a list with fewer names than the texts have
+    // bytes is indexed whole for less.
+    std::size_t textBytes = 0;
+    for (const std::string_view text : texts) {
+        textBytes += text.size();
+    }
+    if (list.count() < textBytes) {
+        for (std::size_t i = 0; i < list.count(); ++i) {
+            records.push_back(static_cast<std::uint32_t>(i));
+        }
+        return records;
+    }
     // Every record whose name may occur, duplicates included, so that each keeps its place.
     const NameFilter filter(texts);
-    std::vector<std::uint32_t> records;
     for (std::size_t i = 0; i < list.count(); ++i) {
         if (filter.MayOccur(list[i].name)) {
             records.push_back(static_cast<std::uint32_t>(i));

@@ -5,6 +5,7 @@
 #include "settings/ReferenceRules.h"
 
 #include <algorithm>
+#include <optional>
 
 void BiographyListView::AddItems(const CBiographyList& list)
 {
@@ -51,10 +52,16 @@ bool ReloadBiographyList(CBiographyList& list, const std::filesystem::path& prog
 void LoadLinkableReferences(CBiographyList& list, std::string_view ini,
                             std::span<const std::string_view> texts)
 {
-    const NameFilter filter(texts, NameFilter::Bytes::AnySpelling);
+    // Made at the first name, so that a section without any costs no look at the texts.
+    std::optional<NameFilter> filter;
+    const auto mayOccur = [&](std::string_view key) {
+        if (!filter) {
+            filter.emplace(texts, NameFilter::Bytes::AnySpelling);
+        }
+        return filter->MayOccur(key);
+    };
     list.Reset();
-    for (const IniKeyValue& entry : IniReadSection(
-             ini, kPersonnelSection, [&](std::string_view key) { return filter.MayOccur(key); })) {
+    for (const IniKeyValue& entry : IniReadSection(ini, kPersonnelSection, mayOccur)) {
         std::string name(entry.key);
         UnderscoresToSpaces(name);
         const std::string_view url = entry.value.substr(0, BiographyRef::kMaxUrl);

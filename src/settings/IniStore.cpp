@@ -32,50 +32,10 @@ std::size_t FoldedHash(std::string_view name)
     return static_cast<std::size_t>(hash);
 }
 
-// Names by the index of their first entry, open addressing: a map of nodes would cost more than
-// the parse that fills it.
-class FoldedNameTable
-{
-public:
-    explicit FoldedNameTable(std::size_t names)
-    {
-        std::size_t slots = 16;
-        while (slots < 2 * names) {
-            slots *= 2;
-        }
-        slots_.assign(slots, Slot{});
-    }
-
-    // The index of the name already held that matches `name`, or `index` after taking `name`
-    // under it. The view must outlive the table.
-    std::size_t Insert(std::string_view name, std::size_t index)
-    {
-        const std::size_t mask = slots_.size() - 1;
-        for (std::size_t slot = FoldedHash(name) & mask;; slot = (slot + 1) & mask) {
-            if (slots_[slot].index == kFree) {
-                slots_[slot] = {name, index};
-                return index;
-            }
-            if (EqualIgnoringLatinCase(slots_[slot].name, name)) {
-                return slots_[slot].index;
-            }
-        }
-    }
-
-private:
-    static constexpr std::size_t kFree = SIZE_MAX;
-    struct Slot
-    {
-        std::string_view name;
-        std::size_t index = kFree;
-    };
-    std::vector<Slot> slots_;
-};
-
 // Gives each entry the value of the first entry whose name matches its own.
 void ShareFirstValues(std::vector<IniKeyValue>& entries)
 {
-    FoldedNameTable table(entries.size());
+    IniNameTable table(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         entries[i].value = entries[table.Insert(entries[i].key, i)].value;
     }
@@ -290,9 +250,10 @@ bool NeedsQuotes(std::string_view value)
            (IsBlank(value.front()) || IsBlank(value.back()) || Unquote(value) != value);
 }
 
+// One pass over the text: find_first_of would search the set once per byte.
 bool HoldsLineEnd(std::string_view text)
 {
-    return text.find_first_of("\r\n") != std::string_view::npos;
+    return std::any_of(text.begin(), text.end(), IsLineEnd);
 }
 
 // A value as a key line holds it: in double quotes when reading would otherwise change it.
@@ -320,6 +281,31 @@ std::optional<Line> FindKeyLine(std::string_view ini, std::string_view section,
 }
 
 } // namespace
+
+IniNameTable::IniNameTable(std::size_t names)
+{
+    std::size_t slots = 16;
+    while (slots < 2 * names) {
+        slots *= 2;
+    }
+    slots_.assign(slots, Slot{});
+}
+
+std::size_t IniNameTable::Insert(std::string_view name, std::size_t index)
+{
+    const std::size_t mask = slots_.size() - 1;
+    const std::size_t hash = FoldedHash(name);
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        Slot& held = slots_[slot];
+        if (held.index == kFree) {
+            held = {name, index, hash};
+            return index;
+        }
+        if (held.hash == hash && EqualIgnoringLatinCase(held.name, name)) {
+            return held.index;
+        }
+    }
+}
 
 bool EqualIgnoringLatinCase(std::string_view a, std::string_view b)
 {
@@ -391,7 +377,8 @@ bool IniCanHoldSection(std::string_view section)
 bool IniCanHoldKey(std::string_view key)
 {
     return !key.empty() && !IsBlank(key.front()) && !IsBlank(key.back()) && key.front() != '[' &&
-           key.front() != ';' && key.find_first_of("=\r\n") == std::string_view::npos;
+           key.front() != ';' &&
+           std::none_of(key.begin(), key.end(), [](char c) { return c == '=' || IsLineEnd(c); });
 }
 
 bool IniCanHoldValue(std::string_view value)
@@ -423,7 +410,7 @@ std::optional<std::string> IniSetValues(std::string_view ini, std::string_view s
             lastKey = line;
             return true;
         });
-    FoldedNameTable known(firstLines.size() + values.size());
+    IniNameTable known(firstLines.size() + values.size());
     std::vector<std::size_t> lineOf(firstLines.size(), SIZE_MAX); // first line of each name
     std::size_t names = 0;
     for (std::size_t i = 0; i < firstLines.size(); ++i) {

@@ -53,6 +53,28 @@ struct IniKeyValue
     friend bool operator==(const IniKeyValue&, const IniKeyValue&) = default;
 };
 
+// Names as the store matches them, each under the index of the first entry of its name. Open
+// addressing: a map of nodes would cost more than the parse that fills it.
+class IniNameTable
+{
+public:
+    explicit IniNameTable(std::size_t names);
+
+    // The index of the name already held that matches `name`, or `index` after taking `name`
+    // under it. The view must outlive the table.
+    std::size_t Insert(std::string_view name, std::size_t index);
+
+private:
+    static constexpr std::size_t kFree = static_cast<std::size_t>(-1);
+    struct Slot
+    {
+        std::string_view name;
+        std::size_t index = kFree;
+        std::size_t hash = 0; // compared before the names
+    };
+    std::vector<Slot> slots_;
+};
+
 // How section and key names match, and how _stricmp compares in the C locale: A to Z match a to
 // z, every other byte must be equal.
 bool EqualIgnoringLatinCase(std::string_view a, std::string_view b);

@@ -4,7 +4,9 @@
 #include "io/SystemError.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +27,23 @@ std::optional<std::string> Refusal(const struct stat& status)
         return "Larger than 256 MB";
     }
     return std::nullopt;
+}
+
+// Asks for large pages for a buffer not yet touched: a file of many megabytes read into fresh
+// small pages costs more in page faults than in reading. A hint only; small buffers are left be.
+void AdviseLargePages(char* data, std::size_t size)
+{
+    constexpr std::size_t kLargePage = std::size_t{2} * 1024 * 1024;
+    if (size < kLargePage) {
+        return;
+    }
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t alignedBegin = (begin + page - 1) / page * page;
+    const std::uintptr_t end = begin + size;
+    if (alignedBegin < end) {
+        ::madvise(reinterpret_cast<void*>(alignedBegin), end - alignedBegin, MADV_HUGEPAGE);
+    }
 }
 
 // Opening never waits, so a FIFO in the file's place is refused rather than hanging the program.
@@ -48,7 +67,10 @@ std::optional<std::string> ReadSettingsBytes(int fd, std::string& failure)
         return std::nullopt;
     }
     // One byte more than the size, so that a file that grew meanwhile is still read to its end.
-    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size) + 1);
+    AdviseLargePages(bytes.data(), bytes.capacity());
+    bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
     std::size_t used = 0;
     for (;;) {
         if (used == bytes.size()) {

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -31,8 +32,12 @@ BiographyPanel::BiographyPanel(const DialogControls& controls, CBiographyList& b
       listView_(list_), copyAction_(MakeAction(kCopyNameStringId, &BiographyPanel::OnCopy)),
       editAction_(MakeAction(kEditReferenceStringId, &BiographyPanel::OnEdit)),
       deleteAction_(MakeAction(kDeleteReferenceStringId, &BiographyPanel::OnDelete)),
-      addAction_(MakeAction(kAddReferenceStringId, &BiographyPanel::OnAdd))
+      addAction_(MakeAction(kAddReferenceStringId, &BiographyPanel::OnAdd)),
+      copyTimer_(new QTimer(this))
 {
+    copyTimer_->setSingleShot(true);
+    copyTimer_->setInterval(0);
+    connect(copyTimer_, &QTimer::timeout, this, &BiographyPanel::OnCopy);
     connect(&controls.Get<QPushButton>(kAddButton), &QPushButton::clicked, this,
             &BiographyPanel::OnAdd);
     // The Delete key deletes while the list box has the focus, as the menu's command does.
@@ -59,17 +64,17 @@ void BiographyPanel::Reload()
 
 bool BiographyPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // Cast only once the type is known: the filter sees every event of the viewport.
+    const auto mouse = [event] { return static_cast<const QMouseEvent*>(event); };
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:
-        if (mouse->button() == Qt::LeftButton) {
-            // Its message is modal: it runs once the event has been handled, not inside it.
-            QMetaObject::invokeMethod(this, &BiographyPanel::OnCopy, Qt::QueuedConnection);
+        if (mouse()->button() == Qt::LeftButton) {
+            copyTimer_->start();
         }
         [[fallthrough]];
     case QEvent::MouseButtonPress:
         // A list box keeps its selection on a click below its last name; the view would clear it.
-        if (list_.itemAt(mouse->position().toPoint()) == nullptr) {
+        if (list_.itemAt(mouse()->position().toPoint()) == nullptr) {
             list_.setFocus(Qt::MouseFocusReason);
             return true;
         }

@@ -12,6 +12,7 @@
 class QAction;
 class QListWidget;
 class QPoint;
+class QTimer;
 
 // The "Biography" group of the release form: the list box of reference names (1028), "Add" (5),
 // "Use" (1030) and the hidden copy edit (1029), all made by the form's template. "Use" needs no
@@ -62,4 +63,7 @@ private:
     QAction* editAction_;
     QAction* deleteAction_;
     QAction* addAction_;
+    // A double-click's copy runs from here, once the event that asked for it has been handled:
+    // its message is modal.
+    QTimer* copyTimer_;
 };

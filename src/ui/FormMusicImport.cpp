@@ -1,30 +1,22 @@
 #include "ui/FormMusicImport.h"
 
-#include "dialogs/DialogTextEdit.h"
 #include "release/ReleaseFields.h"
 #include "settings/SettingsFile.h"
-#include "ui/FormCapture.h"
 #include "ui/MusicDropWatch.h"
 
-#include <QKeySequence>
 #include <QLineEdit>
-#include <QStringList>
+#include <QPlainTextEdit>
 
 FormMusicImport::FormMusicImport(QWidget& form, const DialogControls& controls,
-                                 ReleaseRecord& record,
                                  const std::filesystem::path& programDirectory,
-                                 FormPrompts& prompts)
-    : QObject(&form), form_(form), controls_(controls), record_(record),
-      programDirectory_(programDirectory), prompts_(prompts),
+                                 FormPrompts& prompts, EnterDocument enter)
+    : QObject(&form), form_(form), controls_(controls), programDirectory_(programDirectory),
+      prompts_(prompts), enter_(std::move(enter)),
       folderAction_(new QAction(QStringLiteral("Import from Music Files..."), this)),
       filesAction_(new QAction(QStringLiteral("Import from a CUE Sheet or Music Files..."), this))
 {
     folderAction_->setObjectName(QStringLiteral("importFolderAction"));
-    folderAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    folderAction_->setShortcutContext(Qt::WindowShortcut);
     filesAction_->setObjectName(QStringLiteral("importFilesAction"));
-    // The shortcut works only for an action the window holds, menu or not.
-    form_.addAction(folderAction_);
     connect(folderAction_, &QAction::triggered, this, &FormMusicImport::OnFolderCommand);
     connect(filesAction_, &QAction::triggered, this, &FormMusicImport::OnFilesCommand);
     WatchMusicDrops(form_,
@@ -114,38 +106,36 @@ void FormMusicImport::OnReadDone()
 void FormMusicImport::Fill(const ImportedRelease& release)
 {
     if (release.trackCount > 0) {
-        FillPlayList(release);
-        FillFields(release);
+        ReleaseDocument document;
+        SetPlayList(release, document);
+        SetEmptyFields(release, document);
+        enter_(document);
     }
     if (!release.warnings.empty()) {
         prompts_.ShowImportWarnings(release.warnings);
     }
 }
 
-void FormMusicImport::FillPlayList(const ImportedRelease& release)
+// A Play List that holds text is replaced only when the user agrees.
+void FormMusicImport::SetPlayList(const ImportedRelease& release, ReleaseDocument& document)
 {
-    auto& box = controls_.Get<DialogTextEdit>(static_cast<int>(ControlId::TrackListBox));
-    if (!box.toPlainText().trimmed().isEmpty() && !prompts_.AskReplacePlayList()) {
-        return;
+    constexpr std::size_t kTrackList = FieldIndex(kMultiLineFields, "trackList");
+    const auto& box =
+        controls_.Get<QPlainTextEdit>(static_cast<int>(kMultiLineFields[kTrackList].control));
+    if (box.toPlainText().trimmed().isEmpty() || prompts_.AskReplacePlayList()) {
+        document.boxes[kTrackList] = release.trackList;
     }
-    QStringList lines;
-    for (const std::string& line : release.trackList) {
-        lines << QString::fromStdString(line);
-    }
-    box.setPlainText(lines.join(u'\n'));
-    CaptureTextBox(box, kMultiLineFields[FieldIndex(kMultiLineFields, "trackList")].slots(record_));
 }
 
-// Only fields still empty take a value, each as if typed and left.
-void FormMusicImport::FillFields(const ImportedRelease& release)
+// Only fields still empty take a value, so nothing typed is overwritten.
+void FormMusicImport::SetEmptyFields(const ImportedRelease& release, ReleaseDocument& document)
 {
-    for (const SingleLineField& field : kSingleLineFields) {
+    for (std::size_t index = 0; index < kSingleLineFields.size(); ++index) {
+        const SingleLineField& field = kSingleLineFields[index];
         const std::string* text = release.Field(field.name);
-        auto& edit = controls_.Get<QLineEdit>(static_cast<int>(field.control));
-        if (text == nullptr || !edit.text().trimmed().isEmpty()) {
-            continue;
+        if (text != nullptr &&
+            controls_.Get<QLineEdit>(static_cast<int>(field.control)).text().trimmed().isEmpty()) {
+            document.fields[index] = *text;
         }
-        edit.setText(QString::fromStdString(*text));
-        CaptureLineEdit(edit, record_.*field.slot);
     }
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "dialogs/DialogBuilder.h"
+#include "format/ReleaseDocument.h"
 #include "music/MusicImport.h"
-#include "release/ReleaseRecord.h"
 #include "ui/FormPrompts.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <QAction>
 #include <QObject>
@@ -23,14 +24,17 @@ class FormMusicImport final : public QObject
 
 public:
     static constexpr int kProgressDelayMs = 500;
+    // Puts the values a document sets into the form as if typed, and captures them.
+    using EnterDocument = std::function<void(const ReleaseDocument&)>;
 
-    FormMusicImport(QWidget& form, const DialogControls& controls, ReleaseRecord& record,
-                    const std::filesystem::path& programDirectory, FormPrompts& prompts);
+    FormMusicImport(QWidget& form, const DialogControls& controls,
+                    const std::filesystem::path& programDirectory, FormPrompts& prompts,
+                    EnterDocument enter);
     ~FormMusicImport() override;
     FormMusicImport(const FormMusicImport&) = delete;
     FormMusicImport& operator=(const FormMusicImport&) = delete;
 
-    // "Import from Music Files..." (Ctrl+I): a folder.
+    // "Import from Music Files...": a folder.
     QAction& folderAction() { return *folderAction_; }
     // A CUE sheet or single files.
     QAction& filesAction() { return *filesAction_; }
@@ -49,14 +53,14 @@ private:
     void OnProgress(std::size_t done, std::size_t total);
     void OnReadDone();
     void Fill(const ImportedRelease& release);
-    void FillPlayList(const ImportedRelease& release);
-    void FillFields(const ImportedRelease& release);
+    void SetPlayList(const ImportedRelease& release, ReleaseDocument& document);
+    void SetEmptyFields(const ImportedRelease& release, ReleaseDocument& document);
 
     QWidget& form_;
     const DialogControls& controls_;
-    ReleaseRecord& record_;
     const std::filesystem::path& programDirectory_;
     FormPrompts& prompts_;
+    EnterDocument enter_;
     QAction* folderAction_;
     QAction* filesAction_;
     QThread* worker_ = nullptr;

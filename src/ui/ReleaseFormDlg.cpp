@@ -31,7 +31,8 @@ CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& pro
       biographyPanel_(controls_, biographyList_, programDirectory_, prompts_),
       preview_(*this, controls_, programDirectory_, biographyList_,
                [this] { return exportHost_.ReadExportOptions(); }),
-      musicImport_(*this, controls_, record_, programDirectory_, prompts_)
+      musicImport_(*this, controls_, programDirectory_, prompts_,
+                   [this](const ReleaseDocument& document) { EnterDocument(document); })
 {
     BindFieldCapture();
     BindCommands();
@@ -51,7 +52,7 @@ void CReleaseFormDlg::EnterDocument(const ReleaseDocument& document)
 void CReleaseFormDlg::OnInitDialog()
 {
     AddAboutCommand();
-    setWindowIcon(LoadIconResource(kProgramIconId));
+    setWindowIcon(ProgramIcon());
     SetDefaultCommand(controls_, kDefaultCommandButton);
     for (const SingleLineField& field : kSingleLineFields) {
         if (field.inputLimit > 0) {

@@ -36,6 +36,8 @@ protected:
         }
         if (event->type() == QEvent::Show && !shown_) {
             shown_ = true;
+            // A position the code asked for before the showing stands.
+            move_ = !window_.testAttribute(Qt::WA_Moved);
             Place();
         } else if (event->type() == QEvent::Paint && shown_ && !settled_) {
             // Framed now: where it landed tells whether the first guess held.
@@ -53,6 +55,9 @@ private:
         if (fitTheScreen_) {
             FitIntoScrollArea(static_cast<QDialog&>(window_), area.size().shrunkBy(margins));
         }
+        if (!move_) {
+            return;
+        }
         const QWidget* owner =
             window_.parentWidget() != nullptr ? window_.parentWidget()->window() : nullptr;
         const QRect over = owner != nullptr && owner->isVisible() ? owner->frameGeometry() : area;
@@ -66,6 +71,7 @@ private:
     bool fitTheScreen_;
     bool shown_ = false;
     bool settled_ = false;
+    bool move_ = true;
 };
 
 } // namespace

@@ -24,7 +24,7 @@ QRect PlacedBeside(const QRect& owner, const QRect& keepClear, const QSize& fram
 QMargins FrameMargins(const QWidget& window);
 
 // From its first showing on, `window` opens centred: over the window that owns it, or on its
-// screen when it has none, and never beyond the screen's edges.
+// screen when it has none, and never beyond the screen's edges; unless it was moved before.
 void OpenCentred(QWidget& window);
 
 // As OpenCentred, for the release form: on a screen smaller than the form its controls go into a

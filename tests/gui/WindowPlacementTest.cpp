@@ -83,6 +83,7 @@ private Q_SLOTS:
     void placedBeside();
     void formOpensCentredOnItsScreen_data();
     void formOpensCentredOnItsScreen();
+    void aPositionSetBeforeShowingStands();
     void formOnASmallerScreenScrollsAndKeepsEveryControlInReach_data();
     void formOnASmallerScreenScrollsAndKeepsEveryControlInReach();
     void aFocusMovedByTheProgramScrollsIntoSight();
@@ -186,6 +187,20 @@ void WindowPlacementTest::formOpensCentredOnItsScreen()
     QVERIFY(placed.form->findChild<QScrollArea*>() == nullptr);
 }
 
+void WindowPlacementTest::aPositionSetBeforeShowingStands()
+{
+    const ScopedScreenArea screen(QRect(0, 0, 1920, 1080));
+    const WorkingFolder folder;
+    folder.AddSettingsFile(TestDataPath(kSettingsFile));
+    RecordingPrompts prompts;
+    CBiographyList biographyList;
+    CReleaseFormDlg form(biographyList, prompts);
+    form.move(10, 20);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.frameGeometry().topLeft(), QPoint(10, 20));
+}
+
 void WindowPlacementTest::formOnASmallerScreenScrollsAndKeepsEveryControlInReach_data()
 {
     QTest::addColumn<QRect>("area");
@@ -233,7 +248,7 @@ void WindowPlacementTest::formOnASmallerScreenScrollsAndKeepsEveryControlInReach
     placed.prompts.savePath = placed.folder.Path(QStringLiteral("post.txt"));
     QTest::mouseClick(&save, Qt::LeftButton);
     QCOMPARE(placed.prompts.messages.size(), std::size_t{1});
-    QWidget& albumTitle = form.controls().Get<QWidget>(static_cast<int>(ControlId::AlbumTitleEdit));
+    auto& albumTitle = form.controls().Get<QWidget>(static_cast<int>(ControlId::AlbumTitleEdit));
     QCOMPARE(QApplication::focusWidget(), &albumTitle);
     QTRY_VERIFY(QRect(albumTitle.mapTo(scrollArea->viewport(), QPoint(0, 0)), albumTitle.size())
                     .intersects(viewport));

@@ -185,6 +185,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {{ControlId::ArchiveUrlBox, "http://a.example/1\n \nhttp://a.example/3\n\n"}},
                     {{WarningCause::NotHttpUrl, ControlId::ArchiveUrlBox, 2}}},
+        WarningCase{"BracketsInAUrl",
+                    {{ControlId::CoverUrlEdit, "http://img.example/[1].jpg"}},
+                    {{ControlId::ArchiveUrlBox, "http://a.example/1\nhttp://a.example/[2]"}},
+                    {{WarningCause::BracketInTag, ControlId::CoverUrlEdit, 0},
+                     {WarningCause::BracketInTag, ControlId::ArchiveUrlBox, 2}}},
+        WarningCase{"BracketsInOtherFieldsAreTheirOwnTags",
+                    {{ControlId::ArtistEdit, "[b]Art[/b]"}},
+                    {{ControlId::ReviewBox, "[i]fine[/i]"}},
+                    {}},
         WarningCase{"LongPasswordIsCut",
                     {{ControlId::PasswordEdit, " " + k200 + " "}},
                     {},
@@ -238,6 +247,16 @@ TEST(PostWarningsTest, UnclosedBraceCountsOnlyWhereEmphasisIsOn)
     options.emphasizePersonnel = false;
     EXPECT_EQ(Found(ComputeWarnings(CaptureRelease(form), options, CompleteSettings())),
               (std::vector<Expected>{{WarningCause::UnclosedBrace, ControlId::TrackListBox, 1}}));
+}
+
+// The link text goes inside [url=...]...[/url]; a Save reads it with the options.
+TEST(PostWarningsTest, ABracketInTheLinkTextIsNamed)
+{
+    FakeForm form;
+    ExportOptions options;
+    options.linkText = "Get it]";
+    EXPECT_EQ(Found(ComputeWarnings(CaptureRelease(form), options, CompleteSettings())),
+              (std::vector<Expected>{{WarningCause::BracketInTag, ControlId::LinkTextEdit, 0}}));
 }
 
 TEST(PostWarningsTest, MissingSettingsFileHidesTheSectionWarnings)

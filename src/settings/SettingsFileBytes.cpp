@@ -38,11 +38,10 @@ void AdviseLargePages(char* data, std::size_t size)
         return;
     }
     const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t alignedBegin = (begin + page - 1) / page * page;
-    const std::uintptr_t end = begin + size;
-    if (alignedBegin < end) {
-        ::madvise(reinterpret_cast<void*>(alignedBegin), end - alignedBegin, MADV_HUGEPAGE);
+    // From the first page boundary in the buffer, reached by pointer arithmetic on the buffer.
+    const std::size_t skip = (page - reinterpret_cast<std::uintptr_t>(data) % page) % page;
+    if (skip < size) {
+        ::madvise(data + skip, size - skip, MADV_HUGEPAGE);
     }
 }
 

@@ -94,6 +94,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright
               ${PROJECT_BINARY_DIR}/packaging/README.md.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/sleevescribe)
 
+set(command_line_programs ${SLEEVESCRIBE_PROGRAMS})
+list(REMOVE_ITEM command_line_programs sleevescribe)
+list(JOIN command_line_programs ", " command_line_programs)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME sleevescribe)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -107,8 +111,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "the settings file, which also keeps biography references that turn artist\n"
     "names into links. A Preview shows both posts as they are typed.\n"
     "\n"
-    "The command-line programs write the same posts from release files and keep\n"
-    "the settings file: sleevescribe-render and the others of the project.")
+    "The command-line programs write the same posts from release files, fill\n"
+    "them from music files and keep the settings file:\n"
+    "${command_line_programs}.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -64,36 +64,41 @@ void BiographyPanel::Reload()
 
 bool BiographyPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    // Cast only once the type is known: the filter sees every event of the viewport.
-    const auto mouse = [event] { return static_cast<const QMouseEvent*>(event); };
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:
-        if (mouse()->button() == Qt::LeftButton) {
-            copyTimer_->start();
-        }
-        [[fallthrough]];
     case QEvent::MouseButtonPress:
-        // A list box keeps its selection on a click below its last name; the view would clear it.
-        if (list_.itemAt(mouse()->position().toPoint()) == nullptr) {
-            list_.setFocus(Qt::MouseFocusReason);
-            return true;
-        }
-        break;
-    case QEvent::ToolTip: {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        const QListWidgetItem* item = list_.itemAt(help->pos());
-        if (item == nullptr) {
-            QToolTip::hideText();
-        } else {
-            QToolTip::showText(help->globalPos(), UrlOf(item->text()), list_.viewport(),
-                               list_.visualItemRect(item));
-        }
+        return OnMouseEvent(*static_cast<QMouseEvent*>(event)) ||
+               QObject::eventFilter(watched, event);
+    case QEvent::ToolTip:
+        ShowToolTip(*static_cast<QHelpEvent*>(event));
+        return true;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
+bool BiographyPanel::OnMouseEvent(const QMouseEvent& mouse)
+{
+    if (mouse.type() == QEvent::MouseButtonDblClick && mouse.button() == Qt::LeftButton) {
+        copyTimer_->start();
+    }
+    // A list box keeps its selection on a click below its last name; the view would clear it.
+    if (list_.itemAt(mouse.position().toPoint()) == nullptr) {
+        list_.setFocus(Qt::MouseFocusReason);
         return true;
     }
-    default:
-        break;
+    return false;
+}
+
+void BiographyPanel::ShowToolTip(const QHelpEvent& help)
+{
+    const QListWidgetItem* item = list_.itemAt(help.pos());
+    if (item == nullptr) {
+        QToolTip::hideText();
+        return;
     }
-    return QObject::eventFilter(watched, event);
+    QToolTip::showText(help.globalPos(), UrlOf(item->text()), list_.viewport(),
+                       list_.visualItemRect(item));
 }
 
 void BiographyPanel::OnContextMenu(const QPoint& at)

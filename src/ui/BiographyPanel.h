@@ -10,7 +10,9 @@
 #include <QString>
 
 class QAction;
+class QHelpEvent;
 class QListWidget;
+class QMouseEvent;
 class QPoint;
 class QTimer;
 
@@ -43,6 +45,9 @@ protected:
 
 private:
     QAction* MakeAction(int textId, void (BiographyPanel::*command)());
+    // True when the event is handled here and goes no further.
+    bool OnMouseEvent(const QMouseEvent& mouse);
+    void ShowToolTip(const QHelpEvent& help);
     void OnContextMenu(const QPoint& at);
     void OnAdd();
     void OnCopy();

@@ -311,6 +311,7 @@ private Q_SLOTS:
     void previewFollowsAnEditOfTheSettingsFile_data();
     void previewFollowsAnEditOfTheSettingsFile();
     void previewLinksTheNamesTheSaveLinks();
+    void previewFollowsADeleteFromTheBiographyList();
     void reopenedPreviewShowsTheFormAsItIsNow();
     void escapeClosesThePreviewAndLeavesTheForm();
     void copyPutsThePostOnTheClipboard_data();
@@ -573,6 +574,31 @@ void PreviewWindowTest::previewLinksTheNamesTheSaveLinks()
 
     f.form->biographyPanel().Reload();
     QTRY_VERIFY(f.Tab(Site::LanternSquare).postText().contains(link));
+    QCOMPARE(Printable(f.Shown(Site::LanternSquare)),
+             Printable(f.Saved(Site::LanternSquare).value()));
+}
+
+// The panel's own changes reload the list, so the links follow at once with the file.
+void PreviewWindowTest::previewFollowsADeleteFromTheBiographyList()
+{
+    PreviewedForm f;
+    QVERIFY(f.active);
+    f.WriteSettings(f.SettingsBytes() + "Bill_Evans=http://example.org/evans\r\n");
+    f.form->biographyPanel().Reload();
+    f.EnterRelease(ExamplePath(QStringLiteral("release.json")));
+    f.Open();
+    const QString link = QStringLiteral("[url=http://example.org/evans]Bill Evans[/url]");
+    QTRY_VERIFY(f.Tab(Site::LanternSquare).postText().contains(link));
+
+    auto& list = f.Control<QListWidget>(ControlId::BiographyListBox);
+    const QList<QListWidgetItem*> found =
+        list.findItems(QStringLiteral("Bill Evans"), Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    list.setCurrentItem(found.first());
+    f.prompts.answers = {true};
+    f.form->biographyPanel().deleteAction().trigger();
+    QTRY_VERIFY(
+        !f.Tab(Site::LanternSquare).postText().contains(QStringLiteral("Bill Evans[/url]")));
     QCOMPARE(Printable(f.Shown(Site::LanternSquare)),
              Printable(f.Saved(Site::LanternSquare).value()));
 }

@@ -23,9 +23,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kTrackCount = 200;
-constexpr std::size_t kPictureBytes = 500 * 1024;
-constexpr std::size_t kAudioBytes = 1536 * 1024; // about 40 seconds at 320 kbit/s
-constexpr std::size_t kBaselineBytes = 1024 * 1024;
+constexpr std::size_t kPictureBytes = std::size_t{500} * 1024;
+constexpr std::size_t kAudioBytes = std::size_t{1536} * 1024; // about 40 seconds at 320 kbit/s
+constexpr std::size_t kBaselineBytes = std::size_t{1024} * 1024;
 
 // The frames of the 320 kbit/s fixture after its CBR header frame: whole frames of silence, which
 // repeat into a longer stream of the same rate.

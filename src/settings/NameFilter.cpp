@@ -33,13 +33,12 @@ NameFilter::NameFilter(std::span<const std::string_view> texts, Bytes bytes)
 {
     for (const std::string_view text : texts) {
         longest_ = std::max(longest_, text.size());
+        // Each window of four bytes, the last three bytes shifted out as the next comes in.
+        std::uint64_t packed = 0;
         for (std::size_t at = 0; at < text.size(); ++at) {
-            // The windows of 1 to 4 bytes that start here, each one byte longer than the last.
-            const std::size_t most = std::min(kGram, text.size() - at);
-            std::uint64_t packed = 0;
-            for (std::size_t length = 1; length <= most; ++length) {
-                packed = (packed << 8) | Map(text[at + length - 1]);
-                const std::uint32_t hash = Mix(packed, length);
+            packed = ((packed << 8) | Map(text[at])) & 0xFFFFFFFFU;
+            if (at + 1 >= kGram) {
+                const std::uint32_t hash = Mix(packed);
                 seen_[hash / 64] |= std::uint64_t{1} << (hash % 64);
             }
         }
@@ -51,15 +50,15 @@ bool NameFilter::MayOccur(std::string_view name) const
     if (name.empty() || name.size() > longest_) {
         return false;
     }
-    const std::size_t length = std::min(kGram, name.size());
-    return Seen(name.substr(0, length)) && Seen(name.substr(name.size() - length));
+    // Names shorter than a window are few, and pass.
+    return name.size() < kGram ||
+           (Seen(name.substr(0, kGram)) && Seen(name.substr(name.size() - kGram)));
 }
 
-std::uint32_t NameFilter::Mix(std::uint64_t packed, std::size_t length)
+std::uint32_t NameFilter::Mix(std::uint64_t packed)
 {
-    // The bytes and the length in one word, spread over the table by a multiplicative hash.
-    const std::uint64_t key = packed | (static_cast<std::uint64_t>(length) << 32);
-    return static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - kHashBits));
+    // The four bytes spread over the table by a multiplicative hash.
+    return static_cast<std::uint32_t>((packed * 0x9E3779B97F4A7C15ULL) >> (64 - kHashBits));
 }
 
 bool NameFilter::Seen(std::string_view gram) const
@@ -68,6 +67,6 @@ bool NameFilter::Seen(std::string_view gram) const
     for (const char byte : gram) {
         packed = (packed << 8) | Map(byte);
     }
-    const std::uint32_t hash = Mix(packed, gram.size());
+    const std::uint32_t hash = Mix(packed);
     return (seen_[hash / 64] >> (hash % 64) & 1U) != 0;
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 // Tells, cheaply and never wrongly in the negative, whether a name can occur in any of a few
-// texts: a name longer than every text cannot, nor one whose first or last four bytes (the whole
-// name, when shorter) stand nowhere in them. A Save links some 20 KB of text, in which a list of
+// texts: a name longer than every text cannot, nor one of four bytes or more whose first or last
+// four bytes stand nowhere in them. A Save links some 20 KB of text, in which a list of
 // 100,000 names has a few dozen; the index of names need hold only those that pass.
 class NameFilter
 {
@@ -30,11 +30,11 @@ private:
     static constexpr unsigned kHashBits = 20;
     static constexpr std::size_t kGram = 4;
 
-    static std::uint32_t Mix(std::uint64_t packed, std::size_t length);
+    static std::uint32_t Mix(std::uint64_t packed);
     unsigned char Map(char byte) const { return map_[static_cast<unsigned char>(byte)]; }
     bool Seen(std::string_view gram) const;
 
     const unsigned char* map_;        // 256 entries: each byte as compared
-    std::vector<std::uint64_t> seen_; // one bit per hash of every window of 1 to 4 bytes
+    std::vector<std::uint64_t> seen_; // one bit per hash of every window of four bytes
     std::size_t longest_ = 0;
 };

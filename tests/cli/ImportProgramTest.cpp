@@ -154,7 +154,7 @@ TEST_F(ImportProgram, ExitStatus)
     };
     const fs::path empty = album_.Path() / "empty";
     fs::create_directories(empty);
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"a folder without music",
          {empty.string()},
          1,

@@ -3,6 +3,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -161,6 +163,37 @@ TEST(GroupWritableFileTest, AMemberOfTheGroupSavesItAndTheSetIdBitsGo)
     ASSERT_EQ(::stat(settings.c_str(), &status), 0);
     EXPECT_EQ(status.st_gid, NobodyGid());
     EXPECT_EQ(status.st_mode & 07777, 0464u);
+}
+
+// A file on a read-only mount: the system's own reason, not "Permission denied". The mount is made
+// in a mount namespace of the test's own child, so nothing outside it sees it.
+TEST(ReadOnlyMountTest, TheReasonIsTheSystems)
+{
+    if (!RunningAsRoot()) {
+        GTEST_SKIP() << "needs root to mount a file system";
+    }
+    const TempFolder folder;
+    const fs::path mounted = folder.Path() / "mounted";
+    fs::create_directory(mounted);
+    const fs::path settings = mounted / "Sleevescribe.ini";
+    const ChildOutcome outcome = RunForked({}, [&]() -> std::string {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("sleevescribe", mounted.c_str(), "tmpfs", 0, nullptr) != 0) {
+            return "no mount namespace";
+        }
+        WriteBytes(settings, ShippedSettings());
+        if (::mount(nullptr, mounted.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+            return "no mount namespace";
+        }
+        const ChildOutcome run = RunToEnd(WriteReferenceCommand(settings, "http://example.org/ro"));
+        return std::to_string(run.exitCode) + " " + run.errors;
+    });
+    if (outcome.errors == "no mount namespace") {
+        GTEST_SKIP() << "this machine gives the test no mount namespace of its own";
+    }
+    EXPECT_TRUE(outcome.Succeeded());
+    EXPECT_EQ(outcome.errors, "1 Read-only file system\n");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST(CueSheetReader, RefusesWhatIsNotASheetOfOneImage)
         const char* name;
         std::string text;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"empty", ""},
         {"binary", std::string("fLaC\0\0\0\x22\x12\x00", 10)},
         {"no tracks", "TITLE \"x\"\r\nFILE \"a.flac\" WAVE\r\n"},

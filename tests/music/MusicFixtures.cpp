@@ -16,7 +16,7 @@ fs::path MusicFixture(std::string_view name)
 
 fs::path MusicFolder::Add(std::string_view fixture, std::string_view name, const Tags& tags) const
 {
-    const fs::path target = folder_.Path() / name;
+    fs::path target = folder_.Path() / name;
     fs::create_directories(target.parent_path());
     fs::copy_file(MusicFixture(fixture), target, fs::copy_options::overwrite_existing);
     if (tags.empty()) {
@@ -39,7 +39,7 @@ fs::path MusicFolder::Add(std::string_view fixture, std::string_view name, const
 
 fs::path MusicFolder::Write(std::string_view name, std::string_view bytes) const
 {
-    const fs::path target = folder_.Path() / name;
+    fs::path target = folder_.Path() / name;
     fs::create_directories(target.parent_path());
     WriteBytes(target, bytes);
     return target;

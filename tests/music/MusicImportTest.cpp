@@ -80,7 +80,7 @@ TEST(MusicImport, FolderOfFlacTracks)
     folder.Add("silence.flac", "Sunday/01 Gloria's Step.flac", Track("1/3", "Gloria's Step"));
     folder.Add("silence.flac", "Sunday/03 Solar.flac", Track("3/3", "Solar"));
     folder.Write("Sunday/rip.log", "Exact Audio Copy\n");
-    folder.Write("Sunday/folder.jpg", std::string(2 * 1024 * 1024, 'j'));
+    folder.Write("Sunday/folder.jpg", std::string(std::size_t{2} * 1024 * 1024, 'j'));
 
     const ImportedRelease release = Import({folder.Path() / "Sunday"});
 
@@ -204,7 +204,7 @@ TEST(MusicImport, ImageWithCueSheetInEachEncoding)
         const char* name;
         std::string sheet;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"UTF-8", Sheet("Пётр Чайковский", "Времена года")},
         {"UTF-8 with BOM", "\xEF\xBB\xBF" + Sheet("Пётр Чайковский", "Времена года")},
         {"Windows-1251", Sheet(composer1251, album1251)},
@@ -244,7 +244,7 @@ TEST(MusicImport, EveryFormatNamesItsCodecAndQuality)
         const char* fixture;
         const char* format;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"silence.flac", "FLAC (tracks), 16 bit / 44.1 kHz"},
         {"image-24-96.flac", "FLAC (tracks), 24 bit / 96 kHz"},
         {"silence-cbr320.mp3", "MP3, 320 kbps"},

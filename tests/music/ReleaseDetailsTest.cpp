@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::uintmax_t kMiB = 1024 * 1024;
+constexpr std::uintmax_t kMiB = std::uintmax_t{1024} * 1024;
 
 MusicTrack Coded(AudioQuality quality, std::int64_t ms = 60'000, bool image = false)
 {
@@ -48,7 +48,7 @@ TEST(ReleaseDetails, ArchiveSizeAsFileManagersShowIt)
         std::uintmax_t bytes;
         const char* text;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {0, "0 MB"},
         {kMiB / 2 - 1, "0 MB"},
         {kMiB / 2, "1 MB"},
@@ -56,7 +56,7 @@ TEST(ReleaseDetails, ArchiveSizeAsFileManagersShowIt)
         {1023 * kMiB + kMiB / 2 - 1, "1023 MB"},
         {1023 * kMiB + kMiB / 2, "1.00 GB"},
         {static_cast<std::uintmax_t>(1.23 * 1024 * kMiB), "1.23 GB"},
-        {20 * 1024 * kMiB, "20.00 GB"},
+        {std::uintmax_t{20} * 1024 * kMiB, "20.00 GB"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ArchiveSizeText(c.bytes), c.text) << c.bytes;

@@ -28,7 +28,7 @@ TEST(TrackLines, LengthIsRoundedToTheNearestSecond)
         std::int64_t ms;
         const char* text;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {0, "0:00"},       {499, "0:00"},        {500, "0:01"},          {369'400, "6:09"},
         {369'500, "6:10"}, {3'599'499, "59:59"}, {3'599'500, "1:00:00"}, {36'061'000, "10:01:01"},
         {-20, "0:00"},
@@ -103,7 +103,7 @@ TEST(TrackLines, LayoutCodes)
         const char* layout;
         const char* line;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"%n. %t - %l", "07. Solar - 8:54"},
         {"%%n is %n, 100%%", "%n is 07, 100%"},
         {"%x %", "%x %"},

@@ -301,8 +301,8 @@ TEST(NameFilterTest, StopsNamesThatCannotOccur)
 {
     const std::vector<std::string_view> texts = {"Ann Smith - piano", "Bob Brown"};
     const NameFilter filter(texts);
-    for (const std::string_view name :
-         {"", "Ann Smith - piano, drums", "Ann Smith 2", "Zed Smith", "ann smith", "Q", "Bo b"}) {
+    for (const std::string_view name : {"", "Ann Smith - piano, drums", "Ann Smith 2", "Zed Smith",
+                                        "ann smith", "Quin", "Bo b"}) {
         EXPECT_FALSE(filter.MayOccur(name)) << name;
     }
 }

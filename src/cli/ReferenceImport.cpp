@@ -2,8 +2,6 @@
 
 #include "settings/IniStore.h"
 
-#include <cstdint>
-
 namespace {
 
 constexpr std::size_t kColumns = 2;
@@ -32,52 +30,40 @@ ImportReport ImportReferences(std::string& ini, const std::vector<ImportRow>& ro
                               const ImportOptions& options)
 {
     ImportReport report;
-    // What each name is now: the file's URL, or a place in the batch.
-    struct Known
-    {
-        std::size_t place;
-        std::string_view url;
-    };
-    constexpr std::size_t kInFile = SIZE_MAX;
-    const std::vector<IniKeyValue> stored = IniReadSection(ini, kPersonnelSection);
-    IniNameTable names(stored.size() + rows.size());
-    std::vector<Known> known;
-    known.reserve(stored.size() + rows.size());
-    for (const IniKeyValue& entry : stored) {
-        if (names.Insert(entry.key, known.size()) == known.size()) {
-            known.push_back({kInFile, entry.value});
-        }
-    }
-    std::vector<IniKeyValue> batch;
-    batch.reserve(rows.size());
+    IniSectionBatch batch(ini, kPersonnelSection, rows.size());
+    // The file's names a row has replaced: counted once, however many rows name them.
+    std::vector<bool> replaced(batch.StoredNames(), false);
     for (const ImportRow& row : rows) {
         const TypedReference& reference = row.reference;
         if (!reference.refusal.message.empty()) {
             report.bad.push_back({row.line, MessageText(reference.refusal, reference.typedName)});
             continue;
         }
-        const std::size_t index = names.Insert(reference.name.key, known.size());
-        if (index == known.size()) {
-            known.push_back({batch.size(), reference.url});
+        const std::size_t names = batch.Names();
+        const std::size_t index = batch.Insert(reference.name.key, reference.url);
+        if (index == names) {
             ++report.added;
-        } else if (!options.replace) {
+            continue;
+        }
+        if (!options.replace) {
             ++report.kept;
             continue;
-        } else if (known[index].place == kInFile) {
-            if (known[index].url == reference.url) {
+        }
+        if (index < replaced.size() && !replaced[index]) {
+            if (batch.Value(index) == reference.url) {
                 ++report.unchanged;
                 continue;
             }
             ++report.replaced;
-            known[index].place = batch.size(); // counted once, however many rows name it
+            replaced[index] = true;
         }
-        batch.push_back({reference.name.key, reference.url});
+        batch.Replace(index, reference.url);
     }
     if (!report.bad.empty() && !options.skipBad) {
         return report;
     }
     // The rows passed the rules, which refuse all the store refuses.
-    if (std::optional<std::string> imported = IniSetValues(ini, kPersonnelSection, batch)) {
+    if (std::optional<std::string> imported = batch.Apply()) {
         ini = std::move(*imported);
         report.written = true;
     }

@@ -11,6 +11,19 @@ ReferenceOutcome Refusal(std::string message, ReferenceFocus focus)
     return {std::move(message), focus};
 }
 
+// The bytes without white space at their ends, trimmed where they are instead of copied.
+std::string TrimmedWhiteSpace(std::string bytes)
+{
+    const std::string_view trimmed = TrimWhiteSpace(bytes);
+    if (trimmed.empty()) {
+        return {};
+    }
+    const auto at = static_cast<std::size_t>(trimmed.data() - bytes.data());
+    bytes.erase(at + trimmed.size());
+    bytes.erase(0, at);
+    return bytes;
+}
+
 } // namespace
 
 TypedReference ReadTypedName(std::string_view nameUtf8)
@@ -36,8 +49,8 @@ TypedReference ReadTypedName(std::string_view nameUtf8)
 TypedReference ReadTypedReference(std::string_view nameUtf8, std::string_view urlUtf8)
 {
     TypedReference typed = ReadTypedName(nameUtf8);
-    const Windows1251Text url = EncodeWindows1251(urlUtf8);
-    typed.url = TrimWhiteSpace(url.bytes);
+    Windows1251Text url = EncodeWindows1251(urlUtf8);
+    typed.url = TrimmedWhiteSpace(std::move(url.bytes));
     if (!typed.refusal.message.empty()) {
         return typed;
     }

@@ -1,5 +1,7 @@
 #include "format/DelimitedText.h"
 
+#include <array>
+
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -9,6 +11,9 @@ class Reader
 public:
     Reader(std::string_view text, char separator) : text_(text), separator_(separator)
     {
+        for (const char c : {separator, '\r', '\n'}) {
+            endsPlain_[static_cast<unsigned char>(c)] = true;
+        }
         if (text_.starts_with(kByteOrderMark)) {
             at_ = kByteOrderMark.size();
         }
@@ -48,6 +53,7 @@ private:
     // Fields up to the end of the record, its line end taken.
     bool ReadRecord(std::vector<std::string>& fields)
     {
+        fields.reserve(width_); // records are mostly as wide as the one before
         for (;;) {
             std::string& field = fields.emplace_back();
             if (at_ < text_.size() && text_[at_] == '"') {
@@ -58,6 +64,7 @@ private:
                 ReadPlain(field);
             }
             if (at_ >= text_.size() || SkipLineEnd()) {
+                width_ = fields.size();
                 return true;
             }
             ++at_; // the separator: ReadQuoted and ReadPlain stop only there or at an end
@@ -67,7 +74,7 @@ private:
     void ReadPlain(std::string& field)
     {
         const std::size_t begin = at_;
-        while (at_ < text_.size() && text_[at_] != separator_ && !AtLineEnd()) {
+        while (at_ < text_.size() && !endsPlain_[static_cast<unsigned char>(text_[at_])]) {
             ++at_;
         }
         field.assign(text_.substr(begin, at_ - begin));
@@ -110,6 +117,9 @@ private:
 
     std::string_view text_;
     char separator_;
+    // The bytes that end a field out of quotes, looked up instead of compared one by one.
+    std::array<bool, 256> endsPlain_{};
+    std::size_t width_ = 0;
     std::size_t at_ = 0;
     std::size_t line_ = 1;
     std::string error_;

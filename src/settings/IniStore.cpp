@@ -250,10 +250,12 @@ bool NeedsQuotes(std::string_view value)
            (IsBlank(value.front()) || IsBlank(value.back()) || Unquote(value) != value);
 }
 
-// One pass over the text: find_first_of would search the set once per byte.
+// Two memchr scans: find_first_of would search the set once per byte, and a predicate through a
+// function pointer is not inlined.
 bool HoldsLineEnd(std::string_view text)
 {
-    return std::any_of(text.begin(), text.end(), IsLineEnd);
+    return !text.empty() && (std::memchr(text.data(), '\n', text.size()) != nullptr ||
+                             std::memchr(text.data(), '\r', text.size()) != nullptr);
 }
 
 // A value as a key line holds it: in double quotes when reading would otherwise change it.
@@ -386,6 +388,119 @@ bool IniCanHoldValue(std::string_view value)
     return !HoldsLineEnd(value);
 }
 
+IniSectionBatch::IniSectionBatch(std::string_view ini, std::string_view section,
+                                 std::size_t moreNames)
+    : ini_(ini), section_(section), holdable_(IniCanHoldSection(section)), names_(0)
+{
+    std::vector<KeyLine> lines;
+    std::optional<Line> lastKey;
+    const std::optional<Line> header =
+        VisitSection(ini, section, [&](const Line& line, const KeyLine& keyLine) {
+            lines.push_back(keyLine);
+            lastKey = line;
+            return true;
+        });
+    capacity_ = lines.size() + moreNames;
+    names_ = IniNameTable(capacity_);
+    keys_.reserve(capacity_);
+    values_.reserve(capacity_);
+    for (const KeyLine& line : lines) {
+        if (names_.Insert(line.name, stored_.size()) == stored_.size()) {
+            stored_.push_back({line.valueBegin, line.valueEnd});
+            keys_.push_back(line.name);
+            values_.push_back(line.Value(ini));
+        }
+    }
+    hasSection_ = header.has_value();
+    insertAt_ = ini.size();
+    if (header) {
+        const Line& after = lastKey ? *lastKey : *header;
+        insertAt_ = after.next;
+        insertAfterNoLineEnd_ = !after.HasLineEnd();
+    }
+}
+
+std::size_t IniSectionBatch::Insert(std::string_view key, std::string_view value)
+{
+    holdable_ = holdable_ && IniCanHoldKey(key);
+    if (values_.size() == capacity_) {
+        // More names than the table was made for: a bigger one, with each name once already.
+        capacity_ = 2 * capacity_ + 1;
+        names_ = IniNameTable(capacity_);
+        for (std::size_t i = 0; i < keys_.size(); ++i) {
+            names_.Insert(keys_[i], i);
+        }
+    }
+    const std::size_t index = names_.Insert(key, values_.size());
+    if (index == values_.size()) {
+        holdable_ = holdable_ && IniCanHoldValue(value);
+        keys_.push_back(key);
+        values_.push_back(value);
+    }
+    return index;
+}
+
+void IniSectionBatch::Replace(std::size_t index, std::string_view value)
+{
+    holdable_ = holdable_ && IniCanHoldValue(value);
+    values_[index] = value;
+}
+
+void IniSectionBatch::Set(std::string_view key, std::string_view value)
+{
+    const std::size_t names = values_.size();
+    const std::size_t index = Insert(key, value);
+    if (index != names) {
+        Replace(index, value);
+    }
+}
+
+std::optional<std::string> IniSectionBatch::Apply() const
+{
+    if (!holdable_) {
+        return std::nullopt;
+    }
+    const std::span<const std::string_view> addedKeys = std::span(keys_).subspan(stored_.size());
+    const std::span<const std::string_view> added = std::span(values_).subspan(stored_.size());
+    std::size_t size = ini_.size() + section_.size() + 6;
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        size += addedKeys[i].size() + added[i].size() + 5; // '=', two quotes, CR LF
+    }
+    std::string result;
+    result.reserve(size);
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < stored_.size(); ++i) {
+        const StoredValue& old = stored_[i];
+        if (Unquote(ini_.substr(old.begin, old.end - old.begin)) != values_[i]) {
+            result.append(ini_.substr(copied, old.begin - copied));
+            AppendEncoded(result, values_[i]);
+            copied = old.end;
+        }
+    }
+    if (added.empty()) {
+        result.append(ini_.substr(copied));
+        return result;
+    }
+    result.append(ini_.substr(copied, insertAt_ - copied));
+    if (hasSection_) {
+        if (insertAfterNoLineEnd_) {
+            result.append("\r\n");
+        }
+    } else {
+        if (!ini_.empty() && !IsLineEnd(ini_.back())) {
+            result.append("\r\n");
+        }
+        result.append(1, '[').append(section_).append("]\r\n");
+    }
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        result.append(addedKeys[i]).append(1, '=');
+        AppendEncoded(result, added[i]);
+        result.append("\r\n");
+    }
+    result.append(ini_.substr(insertAt_));
+    return result;
+}
+
 std::optional<std::string> IniSetValue(std::string_view ini, std::string_view section,
                                        std::string_view key, std::string_view value)
 {
@@ -396,82 +511,11 @@ std::optional<std::string> IniSetValue(std::string_view ini, std::string_view se
 std::optional<std::string> IniSetValues(std::string_view ini, std::string_view section,
                                         std::span<const IniKeyValue> values)
 {
-    if (!IniCanHoldSection(section) ||
-        !std::all_of(values.begin(), values.end(), [](const IniKeyValue& change) {
-            return IniCanHoldKey(change.key) && IniCanHoldValue(change.value);
-        })) {
-        return std::nullopt;
-    }
-    std::vector<KeyLine> firstLines;
-    std::optional<Line> lastKey;
-    const std::optional<Line> header =
-        VisitSection(ini, section, [&](const Line& line, const KeyLine& keyLine) {
-            firstLines.push_back(keyLine);
-            lastKey = line;
-            return true;
-        });
-    IniNameTable known(firstLines.size() + values.size());
-    std::vector<std::size_t> lineOf(firstLines.size(), SIZE_MAX); // first line of each name
-    std::size_t names = 0;
-    for (std::size_t i = 0; i < firstLines.size(); ++i) {
-        if (known.Insert(firstLines[i].name, names) == names) {
-            firstLines[names++] = firstLines[i];
-        }
-    }
-    firstLines.resize(names);
-
-    // The last value given for each name: a known one keeps its line, a new one gets a line.
-    std::vector<std::string_view> newValues(names, std::string_view());
-    std::vector<bool> changed(names, false);
-    std::vector<IniKeyValue> added;
+    IniSectionBatch batch(ini, section, values.size());
     for (const IniKeyValue& change : values) {
-        const std::size_t index = known.Insert(change.key, names + added.size());
-        if (index == names + added.size()) {
-            added.push_back(change);
-        } else if (index >= names) {
-            added[index - names].value = change.value;
-        } else {
-            newValues[index] = change.value;
-            changed[index] = firstLines[index].Value(ini) != change.value;
-        }
+        batch.Set(change.key, change.value);
     }
-
-    std::string result;
-    result.reserve(ini.size() + 64 * added.size());
-    std::size_t copied = 0;
-    for (std::size_t i = 0; i < names; ++i) {
-        if (changed[i]) {
-            result.append(ini.substr(copied, firstLines[i].valueBegin - copied));
-            AppendEncoded(result, newValues[i]);
-            copied = firstLines[i].valueEnd;
-        }
-    }
-    if (added.empty()) {
-        result.append(ini.substr(copied));
-        return result;
-    }
-    std::size_t at = ini.size();
-    if (header) {
-        const Line& after = lastKey ? *lastKey : *header;
-        at = after.next;
-        result.append(ini.substr(copied, at - copied));
-        if (!after.HasLineEnd()) {
-            result.append("\r\n");
-        }
-    } else {
-        result.append(ini.substr(copied));
-        if (!ini.empty() && !IsLineEnd(ini.back())) {
-            result.append("\r\n");
-        }
-        result.append(1, '[').append(section).append("]\r\n");
-    }
-    for (const IniKeyValue& change : added) {
-        result.append(change.key).append(1, '=');
-        AppendEncoded(result, change.value);
-        result.append("\r\n");
-    }
-    result.append(ini.substr(at));
-    return result;
+    return batch.Apply();
 }
 
 std::optional<std::string> IniReplaceValue(std::string_view ini, std::string_view section,

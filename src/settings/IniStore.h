@@ -75,6 +75,54 @@ private:
     std::vector<Slot> slots_;
 };
 
+// The changes IniSetValues makes, given one at a time, for a caller that needs to know what each
+// name reads as the batch grows (an import counting what it adds and replaces): one read of the
+// section and one name table serve both, and Apply builds the file in one pass. The views given
+// must outlive the batch.
+class IniSectionBatch
+{
+public:
+    // `moreNames`: how many names may be set besides the section's, to size the name table.
+    IniSectionBatch(std::string_view ini, std::string_view section, std::size_t moreNames = 0);
+
+    // The section's names, each once: indexes below this are names the file has.
+    std::size_t StoredNames() const { return stored_.size(); }
+    // Every name so far: the section's, then the new ones in the order first given.
+    std::size_t Names() const { return values_.size(); }
+
+    // The index of the name; a new one takes that index and the value, a known one is left as it
+    // reads.
+    std::size_t Insert(std::string_view key, std::string_view value);
+    // What the name of that index reads, with the changes so far.
+    std::string_view Value(std::size_t index) const { return values_[index]; }
+    void Replace(std::size_t index, std::string_view value);
+    // Insert, or Replace of a known name.
+    void Set(std::string_view key, std::string_view value);
+
+    // The file with the changes, as IniSetValues gives it; nothing when the section or a key or
+    // value given cannot be held.
+    std::optional<std::string> Apply() const;
+
+private:
+    struct StoredValue
+    {
+        std::size_t begin = 0; // blanks trimmed, quotes kept
+        std::size_t end = 0;
+    };
+
+    std::string_view ini_;
+    std::string_view section_;
+    bool holdable_ = true;
+    bool hasSection_ = false;
+    std::size_t insertAt_ = 0;           // where new key lines go
+    bool insertAfterNoLineEnd_ = false;  // the line before them has no line end
+    std::vector<StoredValue> stored_;    // the first line of each name the section has
+    std::vector<std::string_view> keys_; // by index
+    std::vector<std::string_view> values_;
+    std::size_t capacity_ = 0; // names the table is made for
+    IniNameTable names_;
+};
+
 // How section and key names match, and how _stricmp compares in the C locale: A to Z match a to
 // z, every other byte must be equal.
 bool EqualIgnoringLatinCase(std::string_view a, std::string_view b);

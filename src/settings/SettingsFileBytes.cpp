@@ -38,7 +38,7 @@ void AdviseLargePages(char* data, std::size_t size)
         return;
     }
     const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    // From the first page boundary in the buffer, reached by pointer arithmetic on the buffer.
+    // madvise takes a page-aligned start: the buffer from its first whole page on.
     const std::size_t skip = (page - reinterpret_cast<std::uintptr_t>(data) % page) % page;
     if (skip < size) {
         ::madvise(data + skip, size - skip, MADV_HUGEPAGE);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,28 +31,6 @@ std::optional<std::string> Refusal(const struct stat& status)
     return std::nullopt;
 }
 
-// Asks for large pages for a buffer not yet touched: a file of many megabytes read into fresh
-// small pages costs more in page faults than in reading. A hint only; small buffers are left be.
-void AdviseLargePages(char* data, std::size_t size)
-{
-    constexpr std::size_t kLargePage = std::size_t{2} * 1024 * 1024;
-    if (size < kLargePage) {
-        return;
-    }
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    // madvise takes a page-aligned start: the buffer from its first whole page on.
-    const std::size_t skip = (page - reinterpret_cast<std::uintptr_t>(data) % page) % page;
-    if (skip < size) {
-        ::madvise(data + skip, size - skip, MADV_HUGEPAGE);
-    }
-}
-
-// A buffer the read fills: zeros written first would cost a pass over every page.
-std::unique_ptr<char[]> Uninitialised(std::size_t size) // NOLINT(modernize-avoid-c-arrays)
-{
-    return std::make_unique_for_overwrite<char[]>(size); // NOLINT(modernize-avoid-c-arrays)
-}
-
 // Opening never waits, so a FIFO in the file's place is refused rather than hanging the program.
 int OpenForReading(const std::filesystem::path& path)
 {
@@ -59,6 +38,29 @@ int OpenForReading(const std::filesystem::path& path)
 }
 
 } // namespace
+
+// The buffer is not filled with zeros before the read: for a file of megabytes that would write
+// every page once more than the read does. A large one holds whole large pages from a large
+// page's start, so that reading a file of many megabytes costs a few page faults: a fault per
+// small page costs more than reading the page.
+SettingsBytes::Buffer SettingsBytes::Allocate(std::size_t& size)
+{
+    constexpr std::size_t kLargePage = std::size_t{2} * 1024 * 1024;
+    void* data = nullptr;
+    if (size < kLargePage) {
+        data = std::malloc(size);
+    } else {
+        size = (size + kLargePage - 1) / kLargePage * kLargePage;
+        data = std::aligned_alloc(kLargePage, size);
+        if (data != nullptr) {
+            ::madvise(data, size, MADV_HUGEPAGE); // a hint only
+        }
+    }
+    if (data == nullptr) {
+        throw std::bad_alloc();
+    }
+    return Buffer(static_cast<char*>(data));
+}
 
 std::optional<SettingsBytes> ReadSettingsBuffer(int fd, std::string& failure)
 {
@@ -74,17 +76,12 @@ std::optional<SettingsBytes> ReadSettingsBuffer(int fd, std::string& failure)
     }
     // One byte more than the size, so that a file that grew meanwhile is still read to its end.
     std::size_t capacity = static_cast<std::size_t>(status.st_size) + 1;
-    auto data = Uninitialised(capacity);
-    AdviseLargePages(data.get(), capacity);
+    SettingsBytes::Buffer data = SettingsBytes::Allocate(capacity);
     std::size_t used = 0;
     for (;;) {
         if (used == capacity) {
-            if (capacity > kMaxSettingsFileBytes) {
-                failure = "Larger than 256 MB";
-                return std::nullopt;
-            }
             capacity += kReadChunk;
-            auto grown = Uninitialised(capacity);
+            SettingsBytes::Buffer grown = SettingsBytes::Allocate(capacity);
             std::memcpy(grown.get(), data.get(), used);
             data = std::move(grown);
         }
@@ -101,6 +98,10 @@ std::optional<SettingsBytes> ReadSettingsBuffer(int fd, std::string& failure)
             break;
         }
         used += static_cast<std::size_t>(count);
+        if (used > kMaxSettingsFileBytes) {
+            failure = "Larger than 256 MB";
+            return std::nullopt;
+        }
     }
     SettingsBytes bytes;
     bytes.data_ = std::move(data);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -11,8 +12,7 @@
 // larger one would cost its size several times over in memory on every read.
 inline constexpr std::uintmax_t kMaxSettingsFileBytes = std::uintmax_t{256} * 1024 * 1024;
 
-// A settings file's bytes as read. The buffer is not filled with zeros before the read: for a
-// file of megabytes that would write every page once more than the read does.
+// A settings file's bytes as read.
 class SettingsBytes
 {
 public:
@@ -21,8 +21,14 @@ public:
 private:
     friend std::optional<SettingsBytes> ReadSettingsBuffer(int fd, std::string& failure);
 
-    // An array the read fills: a string or a vector would fill it with zeros first.
-    std::unique_ptr<char[]> data_; // NOLINT(modernize-avoid-c-arrays)
+    struct Free
+    {
+        void operator()(char* data) const { std::free(data); }
+    };
+    using Buffer = std::unique_ptr<char, Free>;
+    static Buffer Allocate(std::size_t& size);
+
+    Buffer data_;
     std::size_t size_ = 0;
 };
 

@@ -8,10 +8,12 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <malloc.h>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,6 +56,14 @@ int main(int argc, char* argv[])
     std::filesystem::create_directories(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 0);
+    // The form keeps a recovery draft and remembered folders: the measured ones must not touch
+    // the user's own.
+    for (const auto& [variable, folder] :
+         {std::pair{"XDG_STATE_HOME", "state"}, std::pair{"XDG_CONFIG_HOME", "config"}}) {
+        const std::filesystem::path path = BenchInputsFolder() / folder;
+        std::filesystem::create_directories(path);
+        setenv(variable, path.c_str(), 1);
+    }
 
     int count = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);

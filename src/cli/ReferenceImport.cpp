@@ -1,5 +1,6 @@
 #include "cli/ReferenceImport.h"
 
+#include "cli/TypedReference.h"
 #include "settings/IniStore.h"
 
 namespace {
@@ -8,39 +9,48 @@ constexpr std::size_t kColumns = 2;
 
 } // namespace
 
-std::vector<ImportRow> ReadImportRows(const std::vector<DelimitedRecord>& records)
+ImportRows ReadImportRows(const std::vector<DelimitedRecord>& records)
 {
-    std::vector<ImportRow> rows;
-    rows.reserve(records.size());
+    ImportRows rows;
+    std::size_t size = 0; // Windows-1251 takes no more bytes than UTF-8
     for (const DelimitedRecord& record : records) {
-        ImportRow& row = rows.emplace_back();
-        row.line = record.line;
+        if (record.fields.size() == kColumns) {
+            size += record.fields[0].size() + record.fields[1].size();
+        }
+    }
+    rows.text.reserve(size);
+    rows.passed.reserve(records.size());
+    for (const DelimitedRecord& record : records) {
         if (record.fields.size() != kColumns) {
-            row.reference.refusal.message = "the row has " + std::to_string(record.fields.size()) +
-                                            (record.fields.size() == 1 ? " column" : " columns") +
-                                            ", not 2 (name and URL)";
+            rows.bad.push_back(
+                {record.line, "the row has " + std::to_string(record.fields.size()) +
+                                  (record.fields.size() == 1 ? " column" : " columns") +
+                                  ", not 2 (name and URL)"});
             continue;
         }
-        row.reference = ReadTypedReference(record.fields[0], record.fields[1]);
+        const TypedReference reference = ReadTypedReference(record.fields[0], record.fields[1]);
+        if (!reference.refusal.message.empty()) {
+            rows.bad.push_back({record.line, MessageText(reference.refusal, reference.typedName)});
+            continue;
+        }
+        rows.passed.push_back({rows.text.size(), reference.name.key.size(), reference.url.size()});
+        rows.text.append(reference.name.key).append(reference.url);
     }
     return rows;
 }
 
-ImportReport ImportReferences(std::string& ini, const std::vector<ImportRow>& rows,
+ImportReport ImportReferences(std::string& ini, const ImportRows& rows,
                               const ImportOptions& options)
 {
     ImportReport report;
-    IniSectionBatch batch(ini, kPersonnelSection, rows.size());
+    report.bad = rows.bad;
+    IniSectionBatch batch(ini, kPersonnelSection, rows.passed.size());
     // The file's names a row has replaced: counted once, however many rows name them.
     std::vector<bool> replaced(batch.StoredNames(), false);
-    for (const ImportRow& row : rows) {
-        const TypedReference& reference = row.reference;
-        if (!reference.refusal.message.empty()) {
-            report.bad.push_back({row.line, MessageText(reference.refusal, reference.typedName)});
-            continue;
-        }
+    for (const ImportRows::Row& row : rows.passed) {
+        const std::string_view url = rows.Url(row);
         const std::size_t names = batch.Names();
-        const std::size_t index = batch.Insert(reference.name.key, reference.url);
+        const std::size_t index = batch.Insert(rows.Key(row), url);
         if (index == names) {
             ++report.added;
             continue;
@@ -50,14 +60,14 @@ ImportReport ImportReferences(std::string& ini, const std::vector<ImportRow>& ro
             continue;
         }
         if (index < replaced.size() && !replaced[index]) {
-            if (batch.Value(index) == reference.url) {
+            if (batch.Value(index) == url) {
                 ++report.unchanged;
                 continue;
             }
             ++report.replaced;
             replaced[index] = true;
         }
-        batch.Replace(index, reference.url);
+        batch.Replace(index, url);
     }
     if (!report.bad.empty() && !options.skipBad) {
         return report;

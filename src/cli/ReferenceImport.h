@@ -1,19 +1,11 @@
 #pragma once
 
-#include "cli/TypedReference.h"
 #include "format/DelimitedText.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// One row of an import file, tested.
-struct ImportRow
-{
-    std::size_t line = 0;
-    TypedReference reference;
-};
 
 struct ImportOptions
 {
@@ -27,6 +19,31 @@ struct BadRow
     std::string reason; // UTF-8
 };
 
+// The rows of an import file, tested: what the batch needs of them and no more, since an import
+// holds every row at once. The keys and URLs lie back to back in one buffer.
+struct ImportRows
+{
+    struct Row
+    {
+        std::size_t at = 0; // the key, then the URL
+        std::size_t keySize = 0;
+        std::size_t urlSize = 0;
+    };
+
+    std::string text;        // Windows-1251: keys as stored, URLs trimmed
+    std::vector<Row> passed; // in file order
+    std::vector<BadRow> bad; // in file order
+
+    std::string_view Key(const Row& row) const
+    {
+        return std::string_view(text).substr(row.at, row.keySize);
+    }
+    std::string_view Url(const Row& row) const
+    {
+        return std::string_view(text).substr(row.at + row.keySize, row.urlSize);
+    }
+};
+
 struct ImportReport
 {
     std::size_t added = 0;
@@ -38,10 +55,10 @@ struct ImportReport
 };
 
 // The rows of a file of two columns, name and URL; a row of another width is bad.
-std::vector<ImportRow> ReadImportRows(const std::vector<DelimitedRecord>& records);
+ImportRows ReadImportRows(const std::vector<DelimitedRecord>& records);
 
 // Applies the rows to "Personnel" in `ini` as one batch: new names after the last key in the
 // order of the rows, known ones (the file's, or an earlier row's, the case of A-Z aside) replaced
 // or kept. With a bad row and no skipBad, `ini` is left as it was.
-ImportReport ImportReferences(std::string& ini, const std::vector<ImportRow>& rows,
+ImportReport ImportReferences(std::string& ini, const ImportRows& rows,
                               const ImportOptions& options);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -28,9 +29,11 @@ void Report(std::ostream& err, std::string_view utf8)
 }
 
 // The whole input, or nothing with the reason in `error`.
-std::optional<std::string> ReadAll(std::istream& stream, std::string_view name, std::string& error)
+std::optional<std::string> ReadAll(std::istream& stream, std::string_view name, std::string& error,
+                                   std::size_t expectedSize = 0)
 {
     std::string bytes;
+    bytes.reserve(expectedSize); // a file read in one buffer instead of one doubled up to it
     std::array<char, 65536> chunk{};
     while (stream.read(chunk.data(), chunk.size()) || stream.gcount() > 0) {
         bytes.append(chunk.data(), static_cast<std::size_t>(stream.gcount()));
@@ -58,7 +61,9 @@ std::optional<std::string> ReadImportFile(const std::string& name, std::istream&
         error = "can't read " + name + ": " + std::generic_category().message(errno);
         return std::nullopt;
     }
-    return ReadAll(file, name, error);
+    std::error_code sizeUnknown; // a pipe or device: read as it comes
+    const std::uintmax_t size = std::filesystem::file_size(name, sizeUnknown);
+    return ReadAll(file, name, error, sizeUnknown ? 0 : static_cast<std::size_t>(size));
 }
 
 class RefsRun
@@ -237,7 +242,7 @@ private:
                              table.error->reason + "; nothing imported");
             return kExitFailure;
         }
-        const std::vector<ImportRow> rows = ReadImportRows(table.records);
+        const ImportRows rows = ReadImportRows(table.records);
         ImportReport report;
         const ImportOptions options{request_.replace, request_.skipBad};
         const bool committed = settings_.Edit([&](std::string& bytes, std::string& /*error*/) {

@@ -206,7 +206,8 @@ std::optional<std::string> EditSettingsFile(const fs::path& path, const Settings
         if (!edit(text, failure)) {
             return failure;
         }
-        std::string edited = std::string(mark) + text;
+        // Without a mark the edited text is the file: a large one is not copied again.
+        std::string edited = mark.empty() ? std::move(text) : std::string(mark) + text;
         if (edited == *current) {
             return std::nullopt;
         }

@@ -38,7 +38,7 @@ void LoadReferencesToLink(CBiographyList& list, const ReleaseFile& release,
     }
     const std::vector<std::string> texts = ArtistLinkTexts(release.record);
     const std::vector<std::string_view> views(texts.begin(), texts.end());
-    LoadLinkableReferences(list, settings.text, views);
+    LoadLinkableReferences(list, settings.Text(), views);
 }
 
 std::filesystem::path ProgramDirectory(const RenderRequest& request)

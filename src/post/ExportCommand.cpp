@@ -26,7 +26,7 @@ ComposedPost ComposeValidated(Site site, const ReleaseRecord& record, const Rele
         return {{}, ExportFailure{*settings.failure, std::nullopt}, {}};
     }
     const SiteTraits& traits = TraitsOf(site);
-    const TemplateSet templates = ReadTemplateSet(settings.text, traits.section);
+    const TemplateSet templates = ReadTemplateSet(settings.Text(), traits.section);
 
     ExportOptions options = readOptions();
     options.linkText = std::string(SiteLinkText(site, options.linkText));

@@ -9,16 +9,11 @@
 
 namespace {
 
-// The file's INI text, which follows a byte order mark if there is one; nothing when the file
-// cannot be read.
-std::optional<std::string> ReadSettingsText(const std::filesystem::path& path)
+// The file's bytes; nothing when the file cannot be read.
+std::optional<SettingsBytes> ReadSettingsFile(const std::filesystem::path& path)
 {
     std::string failure;
-    std::optional<std::string> bytes = ReadSettingsBytes(path, failure);
-    if (bytes) {
-        bytes->erase(0, ByteOrderMark(*bytes).size());
-    }
-    return bytes;
+    return ReadSettingsBuffer(path, failure);
 }
 
 // Why the store could not hold the write as given; empty when it can.
@@ -60,17 +55,19 @@ void CSettingsFile::SetSection(std::string newSection)
 
 std::string CSettingsFile::ReadKey(std::string_view key) const
 {
-    const std::optional<std::string> bytes = ReadSettingsText(path);
+    const std::optional<SettingsBytes> bytes = ReadSettingsFile(path);
     if (!bytes) {
         return {};
     }
-    return std::string(Cut(IniFindValue(*bytes, section, key).value_or(""), kMaxValue));
+    return std::string(
+        Cut(IniFindValue(SettingsText(*bytes), section, key).value_or(""), kMaxValue));
 }
 
 std::vector<std::string> CSettingsFile::ReadKeys(std::span<const std::string_view> keys) const
 {
-    const std::optional<std::string> bytes = ReadSettingsText(path);
-    return bytes ? ReadKeysFrom(*bytes, section, keys) : std::vector<std::string>(keys.size());
+    const std::optional<SettingsBytes> bytes = ReadSettingsFile(path);
+    return bytes ? ReadKeysFrom(SettingsText(*bytes), section, keys)
+                 : std::vector<std::string>(keys.size());
 }
 
 bool CSettingsFile::WriteKey(std::string_view key, std::string_view value)
@@ -101,8 +98,8 @@ bool CSettingsFile::Edit(const std::function<bool(std::string& bytes, std::strin
 std::vector<std::string> CSettingsFile::ListKeys(std::string_view listed) const
 {
     std::vector<std::string> keys;
-    if (const std::optional<std::string> bytes = ReadSettingsText(path)) {
-        for (const std::string_view key : IniListKeys(*bytes, listed)) {
+    if (const std::optional<SettingsBytes> bytes = ReadSettingsFile(path)) {
+        for (const std::string_view key : IniListKeys(SettingsText(*bytes), listed)) {
             keys.emplace_back(key);
         }
     }
@@ -113,8 +110,8 @@ std::vector<IniEntry> CSettingsFile::ReadSection(std::string_view listed,
                                                  std::size_t maxValue) const
 {
     std::vector<IniEntry> entries;
-    if (const std::optional<std::string> bytes = ReadSettingsText(path)) {
-        const std::vector<IniKeyValue> lines = IniReadSection(*bytes, listed);
+    if (const std::optional<SettingsBytes> bytes = ReadSettingsFile(path)) {
+        const std::vector<IniKeyValue> lines = IniReadSection(SettingsText(*bytes), listed);
         entries.reserve(lines.size());
         for (const IniKeyValue& line : lines) {
             entries.push_back({std::string(line.key), std::string(Cut(line.value, maxValue))});
@@ -125,8 +122,8 @@ std::vector<IniEntry> CSettingsFile::ReadSection(std::string_view listed,
 
 bool CSettingsFile::HasSection(std::string_view named) const
 {
-    const std::optional<std::string> bytes = ReadSettingsText(path);
-    return bytes && IniHasSection(*bytes, named);
+    const std::optional<SettingsBytes> bytes = ReadSettingsFile(path);
+    return bytes && IniHasSection(SettingsText(*bytes), named);
 }
 
 std::vector<std::string> ReadKeysFrom(std::string_view ini, std::string_view section,
@@ -158,7 +155,7 @@ SettingsSnapshot ReadSettingsSnapshot(const std::filesystem::path& programDirect
     if (!LocateSettingsFile(settings, programDirectory, held)) {
         return {std::move(held.message), {}};
     }
-    return {std::nullopt, ReadSettingsText(settings.path).value_or(std::string())};
+    return {std::nullopt, ReadSettingsFile(settings.path).value_or(SettingsBytes())};
 }
 
 std::filesystem::path GetProgramDirectory()

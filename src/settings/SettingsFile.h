@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/UserMessages.h"
+#include "settings/SettingsFileBytes.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -75,7 +76,9 @@ std::vector<std::string> ReadKeysFrom(std::string_view ini, std::string_view sec
 struct SettingsSnapshot
 {
     std::optional<std::string> failure;
-    std::string text;
+    SettingsBytes bytes;
+
+    std::string_view Text() const { return SettingsText(bytes); }
 };
 SettingsSnapshot ReadSettingsSnapshot(const std::filesystem::path& programDirectory);
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -45,6 +46,12 @@ void AdviseLargePages(char* data, std::size_t size)
     }
 }
 
+// A buffer the read fills: zeros written first would cost a pass over every page.
+std::unique_ptr<char[]> Uninitialised(std::size_t size) // NOLINT(modernize-avoid-c-arrays)
+{
+    return std::make_unique_for_overwrite<char[]>(size); // NOLINT(modernize-avoid-c-arrays)
+}
+
 // Opening never waits, so a FIFO in the file's place is refused rather than hanging the program.
 int OpenForReading(const std::filesystem::path& path)
 {
@@ -53,7 +60,7 @@ int OpenForReading(const std::filesystem::path& path)
 
 } // namespace
 
-std::optional<std::string> ReadSettingsBytes(int fd, std::string& failure)
+std::optional<SettingsBytes> ReadSettingsBuffer(int fd, std::string& failure)
 {
     struct stat status
     {};
@@ -66,21 +73,23 @@ std::optional<std::string> ReadSettingsBytes(int fd, std::string& failure)
         return std::nullopt;
     }
     // One byte more than the size, so that a file that grew meanwhile is still read to its end.
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(status.st_size) + 1);
-    AdviseLargePages(bytes.data(), bytes.capacity());
-    bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
+    std::size_t capacity = static_cast<std::size_t>(status.st_size) + 1;
+    auto data = Uninitialised(capacity);
+    AdviseLargePages(data.get(), capacity);
     std::size_t used = 0;
     for (;;) {
-        if (used == bytes.size()) {
-            if (bytes.size() > kMaxSettingsFileBytes) {
+        if (used == capacity) {
+            if (capacity > kMaxSettingsFileBytes) {
                 failure = "Larger than 256 MB";
                 return std::nullopt;
             }
-            bytes.resize(bytes.size() + kReadChunk);
+            capacity += kReadChunk;
+            auto grown = Uninitialised(capacity);
+            std::memcpy(grown.get(), data.get(), used);
+            data = std::move(grown);
         }
         const ssize_t count =
-            ::pread(fd, bytes.data() + used, bytes.size() - used, static_cast<off_t>(used));
+            ::pread(fd, data.get() + used, capacity - used, static_cast<off_t>(used));
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -93,19 +102,30 @@ std::optional<std::string> ReadSettingsBytes(int fd, std::string& failure)
         }
         used += static_cast<std::size_t>(count);
     }
-    bytes.resize(used);
+    SettingsBytes bytes;
+    bytes.data_ = std::move(data);
+    bytes.size_ = used;
     return bytes;
 }
 
-std::optional<std::string> ReadSettingsBytes(const std::filesystem::path& path,
-                                             std::string& failure)
+std::optional<SettingsBytes> ReadSettingsBuffer(const std::filesystem::path& path,
+                                                std::string& failure)
 {
     const FileDescriptor file(OpenForReading(path));
     if (!file.Valid()) {
         failure = SystemReason(errno);
         return std::nullopt;
     }
-    return ReadSettingsBytes(file.Get(), failure);
+    return ReadSettingsBuffer(file.Get(), failure);
+}
+
+std::optional<std::string> ReadSettingsBytes(int fd, std::string& failure)
+{
+    const std::optional<SettingsBytes> bytes = ReadSettingsBuffer(fd, failure);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return std::string(bytes->View());
 }
 
 std::optional<std::string> SettingsFileRefusal(const std::filesystem::path& path)
@@ -123,4 +143,9 @@ std::string_view ByteOrderMark(std::string_view bytes)
 {
     return bytes.starts_with(kUtf8ByteOrderMark) ? bytes.substr(0, kUtf8ByteOrderMark.size())
                                                  : std::string_view();
+}
+
+std::string_view SettingsText(const SettingsBytes& bytes)
+{
+    return bytes.View().substr(ByteOrderMark(bytes.View()).size());
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,12 +11,29 @@
 // larger one would cost its size several times over in memory on every read.
 inline constexpr std::uintmax_t kMaxSettingsFileBytes = std::uintmax_t{256} * 1024 * 1024;
 
+// A settings file's bytes as read. The buffer is not filled with zeros before the read: for a
+// file of megabytes that would write every page once more than the read does.
+class SettingsBytes
+{
+public:
+    std::string_view View() const { return {data_.get(), size_}; }
+
+private:
+    friend std::optional<SettingsBytes> ReadSettingsBuffer(int fd, std::string& failure);
+
+    // An array the read fills: a string or a vector would fill it with zeros first.
+    std::unique_ptr<char[]> data_; // NOLINT(modernize-avoid-c-arrays)
+    std::size_t size_ = 0;
+};
+
 // The whole settings file as stored, or nothing with the reason in `failure`. Refuses what is not
 // a regular file (a FIFO or a device would never end or make a read wait) and what is larger than
 // kMaxSettingsFileBytes.
-std::optional<std::string> ReadSettingsBytes(const std::filesystem::path& path,
-                                             std::string& failure);
+std::optional<SettingsBytes> ReadSettingsBuffer(const std::filesystem::path& path,
+                                                std::string& failure);
 // The same for a file already open, read from its start.
+std::optional<SettingsBytes> ReadSettingsBuffer(int fd, std::string& failure);
+// ReadSettingsBuffer as a string, for a caller that edits the bytes.
 std::optional<std::string> ReadSettingsBytes(int fd, std::string& failure);
 
 // Why the file at `path` cannot be a settings file; nothing when it can, or when it is missing or
@@ -25,3 +43,6 @@ std::optional<std::string> SettingsFileRefusal(const std::filesystem::path& path
 // The UTF-8 byte order mark an editor may put in front of the file, or nothing: the INI text
 // follows it, and a write keeps it.
 std::string_view ByteOrderMark(std::string_view bytes);
+
+// The file's INI text: its bytes after the byte order mark, if there is one.
+std::string_view SettingsText(const SettingsBytes& bytes);

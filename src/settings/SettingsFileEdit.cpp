@@ -173,7 +173,11 @@ std::optional<std::string> BytesOnceWritten(int fd)
 bool Unchanged(const fs::path& path, int fd, const std::string& read)
 {
     std::string failure;
-    return StillNamed(path, fd) && ReadSettingsBytes(fd, failure) == read;
+    if (!StillNamed(path, fd)) {
+        return false;
+    }
+    const std::optional<SettingsBytes> current = ReadSettingsBuffer(fd, failure);
+    return current && current->View() == read;
 }
 
 } // namespace

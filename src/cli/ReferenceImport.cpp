@@ -9,33 +9,27 @@ constexpr std::size_t kColumns = 2;
 
 } // namespace
 
-ImportRows ReadImportRows(const std::vector<DelimitedRecord>& records)
+ImportRows ReadImportRows(std::string_view text, char separator)
 {
     ImportRows rows;
-    std::size_t size = 0; // Windows-1251 takes no more bytes than UTF-8
-    for (const DelimitedRecord& record : records) {
-        if (record.fields.size() == kColumns) {
-            size += record.fields[0].size() + record.fields[1].size();
-        }
-    }
-    rows.text.reserve(size);
-    rows.passed.reserve(records.size());
-    for (const DelimitedRecord& record : records) {
-        if (record.fields.size() != kColumns) {
-            rows.bad.push_back(
-                {record.line, "the row has " + std::to_string(record.fields.size()) +
-                                  (record.fields.size() == 1 ? " column" : " columns") +
-                                  ", not 2 (name and URL)"});
-            continue;
-        }
-        const TypedReference reference = ReadTypedReference(record.fields[0], record.fields[1]);
-        if (!reference.refusal.message.empty()) {
-            rows.bad.push_back({record.line, MessageText(reference.refusal, reference.typedName)});
-            continue;
-        }
-        rows.passed.push_back({rows.text.size(), reference.name.key.size(), reference.url.size()});
-        rows.text.append(reference.name.key).append(reference.url);
-    }
+    rows.text.reserve(text.size()); // Windows-1251 takes no more bytes than UTF-8
+    rows.malformed = VisitDelimitedText(
+        text, separator, [&](std::size_t line, std::span<const std::string_view> fields) {
+            if (fields.size() != kColumns) {
+                rows.bad.push_back({line, "the row has " + std::to_string(fields.size()) +
+                                              (fields.size() == 1 ? " column" : " columns") +
+                                              ", not 2 (name and URL)"});
+                return;
+            }
+            const TypedReference reference = ReadTypedReference(fields[0], fields[1]);
+            if (!reference.refusal.message.empty()) {
+                rows.bad.push_back({line, MessageText(reference.refusal, reference.typedName)});
+                return;
+            }
+            rows.passed.push_back(
+                {rows.text.size(), reference.name.key.size(), reference.url.size()});
+            rows.text.append(reference.name.key).append(reference.url);
+        });
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include "format/DelimitedText.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +31,10 @@ struct ImportRows
         std::size_t urlSize = 0;
     };
 
-    std::string text;        // Windows-1251: keys as stored, URLs trimmed
-    std::vector<Row> passed; // in file order
-    std::vector<BadRow> bad; // in file order
+    std::string text;                        // Windows-1251: keys as stored, URLs trimmed
+    std::vector<Row> passed;                 // in file order
+    std::vector<BadRow> bad;                 // in file order
+    std::optional<DelimitedError> malformed; // the first malformed record: the rows stop there
 
     std::string_view Key(const Row& row) const
     {
@@ -54,8 +56,9 @@ struct ImportReport
     bool written = false; // false when bad rows stopped it
 };
 
-// The rows of a file of two columns, name and URL; a row of another width is bad.
-ImportRows ReadImportRows(const std::vector<DelimitedRecord>& records);
+// The rows of a file of two columns, name and URL (see ReadDelimitedText); a row of another
+// width is bad.
+ImportRows ReadImportRows(std::string_view text, char separator);
 
 // Applies the rows to "Personnel" in `ini` as one batch: new names after the last key in the
 // order of the rows, known ones (the file's, or an earlier row's, the case of A-Z aside) replaced

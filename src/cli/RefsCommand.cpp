@@ -236,13 +236,12 @@ private:
             Report(err_, error);
             return kExitFailure;
         }
-        const DelimitedText table = ReadDelimitedText(*text, request_.separator);
-        if (table.error) {
-            Report(err_, name + ": line " + std::to_string(table.error->line) + ": " +
-                             table.error->reason + "; nothing imported");
+        const ImportRows rows = ReadImportRows(*text, request_.separator);
+        if (rows.malformed) {
+            Report(err_, name + ": line " + std::to_string(rows.malformed->line) + ": " +
+                             rows.malformed->reason + "; nothing imported");
             return kExitFailure;
         }
-        const ImportRows rows = ReadImportRows(table.records);
         ImportReport report;
         const ImportOptions options{request_.replace, request_.skipBad};
         const bool committed = settings_.Edit([&](std::string& bytes, std::string& /*error*/) {

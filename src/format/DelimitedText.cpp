@@ -19,25 +19,37 @@ public:
         }
     }
 
-    DelimitedText Read()
+    // Visits every record; the first malformed one stops the reading.
+    std::optional<DelimitedError> Read(const DelimitedRecordVisitor& visit)
     {
-        DelimitedText result;
         while (at_ < text_.size()) {
             if (SkipLineEnd()) {
                 continue; // an empty line
             }
-            DelimitedRecord record;
-            record.line = line_;
-            if (!ReadRecord(record.fields)) {
-                result.error = DelimitedError{record.line, error_};
-                return result;
+            const std::size_t line = line_;
+            if (!ReadRecord()) {
+                return DelimitedError{line, error_};
             }
-            result.records.push_back(std::move(record));
+            views_.clear();
+            for (const Place& place : places_) {
+                views_.push_back(place.quoted ? std::string_view(quoted_[place.at])
+                                              : text_.substr(place.at, place.size));
+            }
+            visit(line, views_);
         }
-        return result;
+        return std::nullopt;
     }
 
 private:
+    // Where a field stands: a plain one in the text, a quoted one in quoted_, where its quotes
+    // are undone.
+    struct Place
+    {
+        bool quoted = false;
+        std::size_t at = 0;
+        std::size_t size = 0;
+    };
+
     bool AtLineEnd() const { return text_[at_] == '\r' || text_[at_] == '\n'; }
 
     bool SkipLineEnd()
@@ -51,33 +63,43 @@ private:
     }
 
     // Fields up to the end of the record, its line end taken.
-    bool ReadRecord(std::vector<std::string>& fields)
+    bool ReadRecord()
     {
-        fields.reserve(width_); // records are mostly as wide as the one before
+        places_.clear();
+        std::size_t quotedFields = 0;
         for (;;) {
-            std::string& field = fields.emplace_back();
             if (at_ < text_.size() && text_[at_] == '"') {
+                if (quotedFields == quoted_.size()) {
+                    quoted_.emplace_back();
+                }
+                std::string& field = quoted_[quotedFields];
+                field.clear();
                 if (!ReadQuoted(field)) {
                     return false;
                 }
+                places_.push_back({true, quotedFields++, 0});
             } else {
-                ReadPlain(field);
+                const std::size_t begin = at_;
+                SkipPlain();
+                places_.push_back({false, begin, at_ - begin});
             }
             if (at_ >= text_.size() || SkipLineEnd()) {
-                width_ = fields.size();
                 return true;
             }
-            ++at_; // the separator: ReadQuoted and ReadPlain stop only there or at an end
+            ++at_; // the separator: ReadQuoted and SkipPlain stop only there or at an end
         }
     }
 
-    void ReadPlain(std::string& field)
+    void SkipPlain()
     {
-        const std::size_t begin = at_;
-        while (at_ < text_.size() && !endsPlain_[static_cast<unsigned char>(text_[at_])]) {
-            ++at_;
+        // Locals: the compiler cannot tell that a store to at_ leaves text_ as it was.
+        const char* const data = text_.data();
+        const std::size_t size = text_.size();
+        std::size_t at = at_;
+        while (at < size && !endsPlain_[static_cast<unsigned char>(data[at])]) {
+            ++at;
         }
-        field.assign(text_.substr(begin, at_ - begin));
+        at_ = at;
     }
 
     bool ReadQuoted(std::string& field)
@@ -119,7 +141,11 @@ private:
     char separator_;
     // The bytes that end a field out of quotes, looked up instead of compared one by one.
     std::array<bool, 256> endsPlain_{};
-    std::size_t width_ = 0;
+    // The record being read, kept from one to the next so that reading allocates only for
+    // records wider or quoted fields longer than any before.
+    std::vector<Place> places_;
+    std::vector<std::string> quoted_;
+    std::vector<std::string_view> views_;
     std::size_t at_ = 0;
     std::size_t line_ = 1;
     std::string error_;
@@ -134,9 +160,21 @@ bool NeedsQuotes(std::string_view field, char separator)
 
 } // namespace
 
+std::optional<DelimitedError> VisitDelimitedText(std::string_view text, char separator,
+                                                 const DelimitedRecordVisitor& visit)
+{
+    return Reader(text, separator).Read(visit);
+}
+
 DelimitedText ReadDelimitedText(std::string_view text, char separator)
 {
-    return Reader(text, separator).Read();
+    DelimitedText result;
+    result.error = VisitDelimitedText(
+        text, separator, [&](std::size_t line, std::span<const std::string_view> fields) {
+            result.records.push_back(
+                {line, std::vector<std::string>(fields.begin(), fields.end())});
+        });
+    return result;
 }
 
 void AppendDelimitedRecord(std::string& text, std::span<const std::string_view> fields,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,6 +31,15 @@ struct DelimitedText
     std::vector<DelimitedRecord> records; // empty lines are no records
     std::optional<DelimitedError> error;  // the first malformed record; `records` stops there
 };
+
+// Each record's first line and fields; the views hold only during the call.
+using DelimitedRecordVisitor =
+    std::function<void(std::size_t line, std::span<const std::string_view> fields)>;
+
+// ReadDelimitedText without a copy of each record: the records go to `visit` as they are read,
+// up to the first malformed one, which is returned.
+std::optional<DelimitedError> VisitDelimitedText(std::string_view text, char separator,
+                                                 const DelimitedRecordVisitor& visit);
 
 // A UTF-8 byte-order mark at the start is skipped.
 DelimitedText ReadDelimitedText(std::string_view text, char separator);

@@ -40,14 +40,16 @@ int OpenForReading(const std::filesystem::path& path)
 } // namespace
 
 // The buffer is not filled with zeros before the read: for a file of megabytes that would write
-// every page once more than the read does. A large one holds whole large pages from a large
-// page's start, so that reading a file of many megabytes costs a few page faults: a fault per
-// small page costs more than reading the page.
+// every page once more than the read does. One that would be fresh pages holds whole large pages
+// from a large page's start, so that reading it costs a few page faults: a fault per small page
+// costs more than reading the page.
 SettingsBytes::Buffer SettingsBytes::Allocate(std::size_t& size)
 {
     constexpr std::size_t kLargePage = std::size_t{2} * 1024 * 1024;
+    // Below this malloc hands out memory already mapped; above it every page is a fresh fault.
+    constexpr std::size_t kFreshPages = std::size_t{128} * 1024;
     void* data = nullptr;
-    if (size < kLargePage) {
+    if (size < kFreshPages) {
         data = std::malloc(size);
     } else {
         size = (size + kLargePage - 1) / kLargePage * kLargePage;

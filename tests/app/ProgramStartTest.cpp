@@ -1,8 +1,8 @@
 #include "support/CaseName.h"
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <string>
 #include <vector>
@@ -13,35 +13,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramRun
-{
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
 ProgramRun RunSleevescribe(const std::vector<std::string>& arguments,
                            const QProcessEnvironment& environment)
 {
-    QStringList list;
-    for (const std::string& argument : arguments) {
-        list << QString::fromStdString(argument);
-    }
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QString::fromUtf8(SLEEVESCRIBE_PROGRAM), list);
-    ProgramRun run;
+    ProgramSetup setup;
+    setup.environment = environment;
     // A command line taken wrongly would open the form, which never ends by itself.
-    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "sleevescribe did not end by itself";
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
+    setup.timeout = std::chrono::seconds(20);
+    return RunProgram(SLEEVESCRIBE_PROGRAM, arguments, setup);
 }
 
 class ProgramStart : public testing::Test

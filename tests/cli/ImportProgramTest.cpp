@@ -1,9 +1,9 @@
 #include "music/MusicFixtures.h"
+#include "support/ProgramRun.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <QProcess>
 #include <string>
 #include <vector>
 
@@ -13,38 +13,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramRun
+ProgramRun RunIn(const char* program, const std::vector<std::string>& arguments,
+                 const fs::path& workingDirectory)
 {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-ProgramRun RunProgram(const char* program, const std::vector<std::string>& arguments,
-                      const fs::path& workingDirectory)
-{
-    QStringList list;
-    for (const std::string& argument : arguments) {
-        list << QString::fromStdString(argument);
-    }
-    QProcess process;
-    process.setWorkingDirectory(QString::fromStdString(workingDirectory.string()));
-    process.start(QString::fromUtf8(program), list);
-    ProgramRun run;
-    if (!process.waitForStarted() || !process.waitForFinished(60000) ||
-        process.exitStatus() != QProcess::NormalExit) {
-        ADD_FAILURE() << program << " did not run to its end";
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
+    ProgramSetup setup;
+    setup.workingDirectory = workingDirectory;
+    return RunProgram(program, arguments, setup);
 }
 
 ProgramRun Import(const std::vector<std::string>& arguments, const fs::path& workingDirectory)
 {
-    return RunProgram(SLEEVESCRIBE_IMPORT_PROGRAM, arguments, workingDirectory);
+    return RunIn(SLEEVESCRIBE_IMPORT_PROGRAM, arguments, workingDirectory);
 }
 
 Tags Track(std::string number, std::string title)
@@ -109,9 +88,9 @@ TEST_F(ImportProgram, ItsReleaseRendersOnceTheUrlsAndTheSourceAreTyped)
 
     const fs::path settings = fs::path(SLEEVESCRIBE_EXAMPLES) / "Sleevescribe.ini";
     for (const char* site : {"corvid-hall", "lantern-square"}) {
-        const ProgramRun rendered = RunProgram(
-            SLEEVESCRIBE_RENDER_PROGRAM,
-            {"--site", site, "--settings", settings.string(), file.string()}, album_.Path());
+        const ProgramRun rendered =
+            RunIn(SLEEVESCRIBE_RENDER_PROGRAM,
+                  {"--site", site, "--settings", settings.string(), file.string()}, album_.Path());
         EXPECT_EQ(rendered.exitCode, 0) << site << ": " << rendered.err;
         EXPECT_NE(rendered.out.find("02. Solar - 0:01"), std::string::npos) << site;
         EXPECT_NE(rendered.out.find("FLAC (tracks), 16 bit / 44.1 kHz, log"), std::string::npos)

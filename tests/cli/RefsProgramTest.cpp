@@ -1,9 +1,10 @@
 #include "support/CaseName.h"
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <string>
 #include <vector>
@@ -14,11 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramRun
+// A run of sleevescribe-refs, with the commits it made.
+struct RefsRun : ProgramRun
 {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
     int commits = 0;
 };
 
@@ -34,41 +33,25 @@ class RefsProgramTest : public testing::Test
 protected:
     fs::path Settings() const { return folder_.Path() / "Sleevescribe.ini"; }
 
-    ProgramRun Run(const std::vector<std::string>& arguments, const std::string& input = {}) const
+    RefsRun Run(const std::vector<std::string>& arguments, const std::string& input = {}) const
     {
-        QStringList list{QStringLiteral("--settings"), QString::fromStdString(Settings().string())};
-        for (const std::string& argument : arguments) {
-            list << QString::fromStdString(argument);
-        }
+        std::vector<std::string> command{"--settings", Settings().string()};
+        command.insert(command.end(), arguments.begin(), arguments.end());
         const fs::path log = folder_.Path() / "renames.log";
         fs::remove(log);
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LD_PRELOAD"),
-                           QString::fromUtf8(SLEEVESCRIBE_RENAME_COUNTER));
-        environment.insert(QStringLiteral("SLEEVESCRIBE_RENAME_LOG"),
-                           QString::fromStdString(log.string()));
+        ProgramSetup setup;
+        setup.environment.insert(QStringLiteral("LD_PRELOAD"),
+                                 QString::fromUtf8(SLEEVESCRIBE_RENAME_COUNTER));
+        setup.environment.insert(QStringLiteral("SLEEVESCRIBE_RENAME_LOG"),
+                                 QString::fromStdString(log.string()));
         // The sanitizer build wants its runtime first; the counter only adds a function.
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           environment.value(QStringLiteral("ASAN_OPTIONS")) +
-                               QStringLiteral(":verify_asan_link_order=0"));
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(QString::fromStdString(folder_.Path().string()));
-        process.start(QString::fromUtf8(SLEEVESCRIBE_REFS_PROGRAM), list);
-        ProgramRun run;
-        if (!process.waitForStarted()) {
-            ADD_FAILURE() << "the program did not start";
-            return run;
-        }
-        process.write(input.data(), static_cast<qint64>(input.size()));
-        process.closeWriteChannel();
-        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
-            ADD_FAILURE() << "the program did not end normally";
-            return run;
-        }
-        run.exitCode = process.exitCode();
-        run.out = process.readAllStandardOutput().toStdString();
-        run.err = process.readAllStandardError().toStdString();
+        setup.environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                                 setup.environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                                     QStringLiteral(":verify_asan_link_order=0"));
+        setup.workingDirectory = folder_.Path();
+        setup.input = input;
+        setup.timeout = std::chrono::minutes(2);
+        RefsRun run{RunProgram(SLEEVESCRIBE_REFS_PROGRAM, command, setup)};
         if (fs::exists(log)) {
             const std::string renames = ReadBytes(log);
             run.commits = static_cast<int>(std::count(renames.begin(), renames.end(), '\n'));
@@ -83,12 +66,12 @@ protected:
 
 TEST_F(RefsProgramTest, ListsAndExportsWhatTheFormsListHolds)
 {
-    const ProgramRun list = Run({"list"});
+    const RefsRun list = Run({"list"});
     EXPECT_EQ(list.exitCode, 0) << list.err;
     EXPECT_EQ(list.out, "Ann Smith\thttp://a\nZoe\thttp://z\n"
                         "\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0 "
                         "\xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB0\thttp://anna\n");
-    const ProgramRun exported = Run({"export"});
+    const RefsRun exported = Run({"export"});
     EXPECT_EQ(exported.exitCode, 0) << exported.err;
     EXPECT_EQ(exported.out,
               "Ann Smith,http://a\r\nZoe,http://z\r\n"
@@ -110,7 +93,7 @@ class RefsChangeTest : public RefsProgramTest, public testing::WithParamInterfac
 
 TEST_P(RefsChangeTest, ChangesOnlyTheLinesItMustInOneCommit)
 {
-    const ProgramRun run = Run(GetParam().arguments);
+    const RefsRun run = Run(GetParam().arguments);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.commits, 1);
@@ -159,7 +142,7 @@ class RefsRefusalTest : public RefsProgramTest, public testing::WithParamInterfa
 
 TEST_P(RefsRefusalTest, ExplainsAndLeavesTheFile)
 {
-    const ProgramRun run = Run(GetParam().arguments);
+    const RefsRun run = Run(GetParam().arguments);
     EXPECT_EQ(run.exitCode, GetParam().exitCode);
     EXPECT_EQ(run.err, GetParam().err);
     EXPECT_EQ(run.out, "");
@@ -216,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RefsProgramTest, WithoutTheSettingsFileSaysSo)
 {
     fs::remove(Settings());
-    const ProgramRun run = Run({"add", "Bob", "http://b"});
+    const RefsRun run = Run({"add", "Bob", "http://b"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "sleevescribe-refs: The File Sleevescribe.ini not found!\n");
     EXPECT_FALSE(fs::exists(Settings()));
@@ -229,7 +212,7 @@ TEST_F(RefsProgramTest, ImportsNewNamesInOrderAndKeepsKnownOnes)
                             "\"Quoted, Name\",\"http://2?a=\"\"b\"\"\"\r\n"
                             "zoe,http://zz\r\n"
                             "new one,http://again\r\n";
-    const ProgramRun run = Run({"import", "-"}, csv);
+    const RefsRun run = Run({"import", "-"}, csv);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "added 2, replaced 0, skipped 2 (known names kept: 2, already as given: 0, "
                        "bad rows: 0)\n");
@@ -241,7 +224,7 @@ TEST_F(RefsProgramTest, ImportsNewNamesInOrderAndKeepsKnownOnes)
 TEST_F(RefsProgramTest, ImportWithReplaceTakesTheUrlsOfKnownNames)
 {
     folder_.Write("refs.tsv", "Zoe\thttp://zz\nAnn Smith\thttp://a\nBob\thttp://b\n");
-    const ProgramRun run = Run({"import", "--replace", (folder_.Path() / "refs.tsv").string()});
+    const RefsRun run = Run({"import", "--replace", (folder_.Path() / "refs.tsv").string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "added 1, replaced 1, skipped 1 (known names kept: 0, already as given: 1, "
                        "bad rows: 0)\n");
@@ -257,7 +240,7 @@ TEST_F(RefsProgramTest, ABadRowChangesNothingUnlessSkipped)
 {
     const fs::path csv = folder_.Write("refs.csv", "Bob,http://b\r\nAC=DC,http://x\r\n"
                                                    "just a name\r\nRob,http://r\r\n");
-    const ProgramRun refused = Run({"import", csv.string()});
+    const RefsRun refused = Run({"import", csv.string()});
     EXPECT_EQ(refused.exitCode, 1);
     const std::string named =
         "sleevescribe-refs: " + csv.string() +
@@ -270,7 +253,7 @@ TEST_F(RefsProgramTest, ABadRowChangesNothingUnlessSkipped)
     EXPECT_EQ(refused.commits, 0);
     EXPECT_EQ(ReadBytes(Settings()), kSettings);
 
-    const ProgramRun skipped = Run({"import", "--skip-bad", csv.string()});
+    const RefsRun skipped = Run({"import", "--skip-bad", csv.string()});
     EXPECT_EQ(skipped.exitCode, 0);
     EXPECT_EQ(skipped.err, named);
     EXPECT_EQ(skipped.commits, 1);
@@ -279,7 +262,7 @@ TEST_F(RefsProgramTest, ABadRowChangesNothingUnlessSkipped)
 
 TEST_F(RefsProgramTest, AMalformedFileNamesItsLine)
 {
-    const ProgramRun run = Run({"import", "-"}, "Bob,http://b\n\"Rob,http://r\n");
+    const RefsRun run = Run({"import", "-"}, "Bob,http://b\n\"Rob,http://r\n");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "sleevescribe-refs: -: line 2: a quoted field has no closing quote; "
                        "nothing imported\n");
@@ -289,9 +272,9 @@ TEST_F(RefsProgramTest, AMalformedFileNamesItsLine)
 TEST_F(RefsProgramTest, ExportImportedIntoAnEmptySectionGivesTheSameReferences)
 {
     const std::string before = Run({"list"}).out;
-    const ProgramRun exported = Run({"export"});
+    const RefsRun exported = Run({"export"});
     WriteBytes(Settings(), kHead + kTail);
-    const ProgramRun imported = Run({"import", "-"}, exported.out);
+    const RefsRun imported = Run({"import", "-"}, exported.out);
     EXPECT_EQ(imported.exitCode, 0) << imported.err;
     EXPECT_EQ(Run({"list"}).out, before);
 }
@@ -306,7 +289,7 @@ TEST_F(RefsProgramTest, ImportsAHundredThousandRowsInOneCommit)
         csv += "Artist " + number + ",http://example.org/bio/" + number + "\r\n";
         lines += "Artist_" + number + "=http://example.org/bio/" + number + "\r\n";
     }
-    const ProgramRun run = Run({"import", "-"}, csv);
+    const RefsRun run = Run({"import", "-"}, csv);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "added 100000, replaced 0, skipped 0 (known names kept: 0, already as "
                        "given: 0, bad rows: 0)\n");

@@ -1,11 +1,11 @@
 #include "support/CaseName.h"
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <QProcess>
 #include <string>
 #include <vector>
 
@@ -20,13 +20,6 @@ const fs::path kExamples = SLEEVESCRIBE_EXAMPLES;
 const fs::path kWorkedExample = kData / "cli" / "worked-example.json";
 const fs::path kWorkedExampleSettings = kData / "cli" / "worked-example";
 
-struct ProgramRun
-{
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
 struct RunSetup
 {
     fs::path workingDirectory;
@@ -36,31 +29,11 @@ struct RunSetup
 
 ProgramRun RunRender(const std::vector<std::string>& arguments, const RunSetup& setup)
 {
-    QStringList list;
-    for (const std::string& argument : arguments) {
-        list << QString::fromStdString(argument);
-    }
-    QProcess process;
-    process.setWorkingDirectory(QString::fromStdString(setup.workingDirectory.string()));
-    if (!setup.outputFile.isEmpty()) {
-        process.setStandardOutputFile(setup.outputFile);
-    }
-    process.start(QString::fromUtf8(SLEEVESCRIBE_RENDER_PROGRAM), list);
-    ProgramRun run;
-    if (!process.waitForStarted()) {
-        ADD_FAILURE() << "the renderer did not start";
-        return run;
-    }
-    process.write(setup.input.data(), static_cast<qint64>(setup.input.size()));
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        ADD_FAILURE() << "the renderer did not end normally";
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
+    ProgramSetup program;
+    program.workingDirectory = setup.workingDirectory;
+    program.input = setup.input;
+    program.outputFile = setup.outputFile;
+    return RunProgram(SLEEVESCRIBE_RENDER_PROGRAM, arguments, program);
 }
 
 std::string ReadBytes(const fs::path& path)

@@ -26,23 +26,13 @@ ProgramRun Import(const std::vector<std::string>& arguments, const fs::path& wor
     return RunIn(SLEEVESCRIBE_IMPORT_PROGRAM, arguments, workingDirectory);
 }
 
-Tags Track(std::string number, std::string title)
-{
-    return {{"TRACKNUMBER", std::move(number)},
-            {"TITLE", std::move(title)},
-            {"ARTIST", "Bill Evans Trio"},
-            {"ALBUM", "Sunday at the Village Vanguard"},
-            {"DATE", "1961"},
-            {"LABEL", "Riverside"}};
-}
-
 class ImportProgram : public testing::Test
 {
 protected:
     ImportProgram()
     {
-        album_.Add("silence.flac", "Sunday/1.flac", Track("1", "Gloria's Step"));
-        album_.Add("silence.flac", "Sunday/2.flac", Track("2", "Solar"));
+        album_.Add("silence.flac", "Sunday/1.flac", AlbumTrack("1", "Gloria's Step"));
+        album_.Add("silence.flac", "Sunday/2.flac", AlbumTrack("2", "Solar"));
         album_.Write("Sunday/rip.log", "log");
     }
 
@@ -114,7 +104,7 @@ TEST_F(ImportProgram, LaysOutLinesByTheSettingsFile)
 
 TEST_F(ImportProgram, CharactersWindows1251LacksBecomeQuestionMarks)
 {
-    album_.Add("silence.flac", "Sunday/3.flac", Track("3", "Ōsaka"));
+    album_.Add("silence.flac", "Sunday/3.flac", AlbumTrack("3", "Ōsaka"));
     const ProgramRun run = Import({Album().string()}, album_.Path());
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("\"03. ?saka - 0:01\""), std::string::npos) << run.out;

@@ -21,16 +21,6 @@
 
 namespace {
 
-Tags Track(std::string number, std::string title)
-{
-    return {{"TRACKNUMBER", std::move(number)},
-            {"TITLE", std::move(title)},
-            {"ARTIST", "Bill Evans Trio"},
-            {"ALBUM", "Sunday at the Village Vanguard"},
-            {"DATE", "1961"},
-            {"LABEL", "Riverside"}};
-}
-
 const QString kPlayList = QStringLiteral("01. Gloria's Step - 0:01\n02. Solar - 0:01");
 
 // A form started in a fresh working folder beside a folder of two tagged FLAC tracks.
@@ -40,8 +30,8 @@ public:
     ImportingForm()
     {
         folder.AddSettingsFile(TestDataPath(QStringLiteral("Sleevescribe.ini")));
-        music.Add("silence.flac", "Sunday/1.flac", Track("1", "Gloria's Step"));
-        music.Add("silence.flac", "Sunday/2.flac", Track("2", "Solar"));
+        music.Add("silence.flac", "Sunday/1.flac", AlbumTrack("1", "Gloria's Step"));
+        music.Add("silence.flac", "Sunday/2.flac", AlbumTrack("2", "Solar"));
         prompts.musicFolder = music.Path() / "Sunday";
         form = std::make_unique<CReleaseFormDlg>(biographyList, prompts);
         form->show();
@@ -199,7 +189,7 @@ void MusicImportFormTest::theCharactersWindows1251LacksReachThePreviewsWarnings(
 {
     ImportingForm form;
     QVERIFY(form.active);
-    form.music.Add("silence.flac", "Sunday/3.flac", Track("3", "Ōsaka"));
+    form.music.Add("silence.flac", "Sunday/3.flac", AlbumTrack("3", "Ōsaka"));
     form.form->preview().Open();
     QVERIFY(form.ImportWithShortcut());
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <taglib/taglib.h>
 #include <taglib/tstring.h>
+#include <utility>
 // After taglib.h, whose macros these use.
 #include <taglib/fileref.h>
 #include <taglib/tpropertymap.h>
@@ -43,4 +44,14 @@ fs::path MusicFolder::Write(std::string_view name, std::string_view bytes) const
     fs::create_directories(target.parent_path());
     WriteBytes(target, bytes);
     return target;
+}
+
+Tags AlbumTrack(std::string number, std::string title)
+{
+    return {{"TRACKNUMBER", std::move(number)},
+            {"TITLE", std::move(title)},
+            {"ARTIST", "Bill Evans Trio"},
+            {"ALBUM", "Sunday at the Village Vanguard"},
+            {"DATE", "1961"},
+            {"LABEL", "Riverside"}};
 }

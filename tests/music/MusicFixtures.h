@@ -27,3 +27,6 @@ private:
 };
 
 std::filesystem::path MusicFixture(std::string_view name);
+
+// The tags of track `number` of the album the import tests fill the form with.
+Tags AlbumTrack(std::string number, std::string title);

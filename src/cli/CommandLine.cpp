@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include "cli/OptionValue.h"
+
 #include <algorithm>
 #include <array>
 
@@ -69,30 +71,10 @@ public:
     }
 
 private:
-    // Takes "--name VALUE" or "--name=VALUE" into `value`; false when `argument` is another option.
     bool OptionValue(std::string_view argument, std::string_view name,
                      std::optional<std::string_view>& value)
     {
-        if (!argument.starts_with(name)) {
-            return false;
-        }
-        const std::string_view rest = argument.substr(name.size());
-        if (!rest.empty() && rest.front() != '=') {
-            return false;
-        }
-        if (value) {
-            error_ = "option " + std::string(name) + " given more than once";
-        } else if (!rest.empty()) {
-            value = rest.substr(1);
-        } else if (next_ < arguments_.size()) {
-            value = arguments_[next_++];
-        } else {
-            error_ = "option " + std::string(name) + " needs a value";
-        }
-        if (value && value->empty() && error_.empty()) {
-            error_ = "option " + std::string(name) + " needs a value";
-        }
-        return true;
+        return TakeOptionValue(argument, name, arguments_, next_, value, error_);
     }
 
     std::optional<RenderRequest> Request()

@@ -1,6 +1,7 @@
 #include "cli/ImportCommand.h"
 
 #include "cli/CommandLine.h"
+#include "cli/OptionValue.h"
 #include "cli/RenderCommand.h"
 #include "format/ReleaseDocument.h"
 #include "io/Windows1251.h"
@@ -48,6 +49,7 @@ struct ImportRequest
 ImportRequest ParseImportCommandLine(std::span<const std::string_view> arguments)
 {
     ImportRequest request;
+    std::optional<std::string_view> settings;
     bool optionsEnded = false;
     for (std::size_t next = 0; next < arguments.size() && request.error.empty();) {
         const std::string_view argument = arguments[next++];
@@ -58,23 +60,15 @@ ImportRequest ParseImportCommandLine(std::span<const std::string_view> arguments
         } else if (argument == "--help" || argument == "-h") {
             request.help = true;
             return request;
-        } else if (argument == "--settings" || argument.starts_with("--settings=")) {
-            std::string_view value;
-            if (argument != "--settings") {
-                value = argument.substr(std::string_view("--settings=").size());
-            } else if (next < arguments.size()) {
-                value = arguments[next++];
-            }
-            if (request.settingsFile) {
-                request.error = "option --settings given more than once";
-            } else if (value.empty()) {
-                request.error = "option --settings needs a value";
-            } else {
-                request.settingsFile = fs::path(value);
-            }
+        } else if (TakeOptionValue(argument, "--settings", arguments, next, settings,
+                                   request.error)) {
+            continue;
         } else {
             request.error = "unknown option '" + std::string(argument) + "'";
         }
+    }
+    if (settings) {
+        request.settingsFile = fs::path(*settings);
     }
     if (request.error.empty() && request.paths.empty()) {
         request.error = "no folder or file given";

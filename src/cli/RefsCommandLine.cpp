@@ -1,6 +1,7 @@
 #include "cli/RefsCommandLine.h"
 
 #include "cli/CommandLine.h"
+#include "cli/OptionValue.h"
 
 #include <algorithm>
 #include <array>
@@ -68,8 +69,8 @@ public:
     {
         ParsedRefsCommandLine parsed;
         bool optionsEnded = false;
-        for (std::size_t next = 0; next < arguments_.size() && error_.empty(); ++next) {
-            const std::string_view argument = arguments_[next];
+        for (std::size_t next = 0; next < arguments_.size() && error_.empty();) {
+            const std::string_view argument = arguments_[next++];
             if (optionsEnded || argument == "-" || !argument.starts_with("-")) {
                 positional_.emplace_back(argument);
             } else if (argument == "--") {
@@ -81,8 +82,11 @@ public:
                 request_.replace = true;
             } else if (argument == "--skip-bad") {
                 request_.skipBad = true;
-            } else if (argument == "--settings" || argument.starts_with("--settings=")) {
-                TakeSettings(argument, next);
+            } else if (TakeOptionValue(argument, "--settings", arguments_, next, settings_,
+                                       error_)) {
+                if (error_.empty()) {
+                    TakeSettingsFile();
+                }
             } else {
                 error_ = "unknown option '" + std::string(argument) + "'";
             }
@@ -98,23 +102,13 @@ public:
     }
 
 private:
-    void TakeSettings(std::string_view argument, std::size_t& next)
+    void TakeSettingsFile()
     {
-        std::string_view value;
-        if (argument.size() > std::string_view("--settings").size()) {
-            value = argument.substr(std::string_view("--settings=").size());
-        } else if (next + 1 < arguments_.size()) {
-            value = arguments_[++next];
-        }
-        if (request_.settingsFile) {
-            error_ = "option --settings given more than once";
-        } else if (value.empty()) {
-            error_ = "option --settings needs a value";
-        } else if (std::filesystem::path(value).filename() != kSettingsFileName) {
+        if (std::filesystem::path(*settings_).filename() != kSettingsFileName) {
             error_ = "the settings file must be called " + std::string(kSettingsFileName) +
-                     ", not '" + std::string(value) + "'";
+                     ", not '" + std::string(*settings_) + "'";
         } else {
-            request_.settingsFile = std::filesystem::path(value);
+            request_.settingsFile = std::filesystem::path(*settings_);
         }
     }
 
@@ -154,6 +148,7 @@ private:
 
     std::span<const std::string_view> arguments_;
     std::vector<std::string> positional_;
+    std::optional<std::string_view> settings_;
     RefsRequest request_;
     std::string error_;
 };

@@ -37,16 +37,27 @@ std::optional<std::array<unsigned char, 256>> Ranks(const std::array<char16_t, 2
     return ranks;
 }
 
-// The first eight bytes of a key as one number, in the keys' order; shorter keys end in zeros.
-std::uint64_t HeadOf(std::string_view key)
+// The first sixteen bytes of a key as two numbers, in the keys' order; shorter keys end in zeros.
+struct KeyHead
 {
-    unsigned char head[8] = {};
+    std::uint64_t high;
+    std::uint64_t low;
+
+    friend auto operator<=>(const KeyHead&, const KeyHead&) = default;
+};
+
+KeyHead HeadOf(std::string_view key)
+{
+    unsigned char head[16] = {};
     std::memcpy(head, key.data(), std::min(key.size(), sizeof head));
-    std::uint64_t value = 0;
-    for (const unsigned char byte : head) {
-        value = value << 8U | byte;
-    }
-    return value;
+    const auto word = [&head](std::size_t from) {
+        std::uint64_t value = 0;
+        for (std::size_t i = from; i < from + 8; ++i) {
+            value = value << 8U | head[i];
+        }
+        return value;
+    };
+    return {word(0), word(8)};
 }
 
 } // namespace
@@ -80,15 +91,28 @@ const BiographyListingOrder::CodePointKeys* BiographyListingOrder::CodePointKeys
     return table ? &*table : nullptr;
 }
 
-void BiographyListingOrder::CodePointKeys::AppendKey(std::string_view name, std::string& keys) const
+std::size_t BiographyListingOrder::CodePointKeys::KeySize(std::string_view name)
+{
+    return 2 * name.size() + 1;
+}
+
+char* BiographyListingOrder::CodePointKeys::WriteKey(std::string_view name, char* out) const
 {
     for (const char byte : name) {
-        keys.push_back(static_cast<char>(folded_[static_cast<unsigned char>(byte)]));
+        *out++ = static_cast<char>(folded_[static_cast<unsigned char>(byte)]);
     }
-    keys.push_back('\0');
+    *out++ = '\0';
     for (const char byte : name) {
-        keys.push_back(static_cast<char>(own_[static_cast<unsigned char>(byte)]));
+        *out++ = static_cast<char>(own_[static_cast<unsigned char>(byte)]);
     }
+    return out;
+}
+
+std::string BiographyListingOrder::CodePointKeys::KeyOf(std::string_view name) const
+{
+    std::string key(KeySize(name), '\0');
+    WriteKey(name, key.data());
+    return key;
 }
 
 BiographyListingOrder::BiographyListingOrder()
@@ -108,11 +132,7 @@ QCollatorSortKey BiographyListingOrder::KeyOf(const QString& name) const
 bool BiographyListingOrder::Before(std::string_view left, std::string_view right) const
 {
     if (codePoints_ != nullptr) {
-        std::string leftKey;
-        std::string rightKey;
-        codePoints_->AppendKey(left, leftKey);
-        codePoints_->AppendKey(right, rightKey);
-        return leftKey < rightKey;
+        return codePoints_->KeyOf(left) < codePoints_->KeyOf(right);
     }
     const QString leftText = Windows1251ToQString(left);
     const QString rightText = Windows1251ToQString(right);
@@ -158,26 +178,26 @@ BiographyListingOrder::SortedByCollator(std::span<const std::string_view> names)
 std::vector<std::size_t>
 BiographyListingOrder::SortedByCodePoints(std::span<const std::string_view> names) const
 {
-    struct Span
-    {
-        std::size_t offset;
-        std::size_t size;
+    std::vector<std::size_t> ends;
+    ends.reserve(names.size());
+    std::size_t size = 0;
+    for (const std::string_view name : names) {
+        size += CodePointKeys::KeySize(name);
+        ends.push_back(size);
+    }
+    std::string keys(size, '\0');
+    char* out = keys.data();
+    for (const std::string_view name : names) {
+        out = codePoints_->WriteKey(name, out);
+    }
+    const auto keyOf = [&](std::size_t position) {
+        const std::size_t begin = position == 0 ? 0 : ends[position - 1];
+        return std::string_view(keys).substr(begin, ends[position] - begin);
     };
     struct KeyedPosition
     {
-        std::uint64_t head;
+        KeyHead head;
         std::size_t position;
-    };
-    std::string keys;
-    std::vector<Span> spans;
-    spans.reserve(names.size());
-    for (const std::string_view name : names) {
-        const std::size_t offset = keys.size();
-        codePoints_->AppendKey(name, keys);
-        spans.push_back({offset, keys.size() - offset});
-    }
-    const auto keyOf = [&](std::size_t position) {
-        return std::string_view(keys).substr(spans[position].offset, spans[position].size);
     };
     std::vector<KeyedPosition> keyed;
     keyed.reserve(names.size());

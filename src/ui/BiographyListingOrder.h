@@ -44,7 +44,10 @@ public:
 
     // Keys compare as byte strings (shorter first) in the order the C locale's collator gives
     // the names folded to one case, then the names themselves.
-    void AppendKey(std::string_view name, std::string& keys) const;
+    static std::size_t KeySize(std::string_view name);
+    // Writes the key of `name` from `out` on; returns its end.
+    char* WriteKey(std::string_view name, char* out) const;
+    std::string KeyOf(std::string_view name) const;
 
 private:
     // For each byte, the rank of its folded code point among all bytes' (1 up, so that 0 ends

@@ -38,26 +38,17 @@ std::optional<std::array<unsigned char, 256>> Ranks(const std::array<char16_t, 2
 }
 
 // The first sixteen bytes of a key as two numbers, in the keys' order; shorter keys end in zeros.
-struct KeyHead
-{
-    std::uint64_t high;
-    std::uint64_t low;
-
-    friend auto operator<=>(const KeyHead&, const KeyHead&) = default;
-};
+using KeyHead = std::array<std::uint64_t, 2>;
 
 KeyHead HeadOf(std::string_view key)
 {
-    unsigned char head[16] = {};
-    std::memcpy(head, key.data(), std::min(key.size(), sizeof head));
-    const auto word = [&head](std::size_t from) {
-        std::uint64_t value = 0;
-        for (std::size_t i = from; i < from + 8; ++i) {
-            value = value << 8U | head[i];
-        }
-        return value;
-    };
-    return {word(0), word(8)};
+    std::array<unsigned char, 16> head{};
+    std::memcpy(head.data(), key.data(), std::min(key.size(), head.size()));
+    KeyHead words{};
+    for (std::size_t i = 0; i < head.size(); ++i) {
+        words[i / 8] = words[i / 8] << 8U | head[i];
+    }
+    return words;
 }
 
 } // namespace

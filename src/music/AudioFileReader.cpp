@@ -1,5 +1,7 @@
 #include "music/AudioFileReader.h"
 
+#include "music/KeptBlockStream.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -186,12 +188,23 @@ bool IsAudioFileName(const std::filesystem::path& file)
            kAudioExtensions.end();
 }
 
-AudioFileResult ReadAudioFile(const std::filesystem::path& file)
+struct AudioFileReader::KeptMemory
 {
+    TagLib::ByteVector block;
+};
+
+AudioFileReader::AudioFileReader() : kept_(std::make_unique<KeptMemory>()) {}
+
+AudioFileReader::~AudioFileReader() = default;
+
+AudioFileResult AudioFileReader::Read(const std::filesystem::path& file)
+{
+    // Declared before the file so that the file, and every block it holds, is gone first.
+    KeptBlockStream stream(file, kept_->block);
     // Fast is exact for every format here: each takes its length from a header (FLAC STREAMINFO,
     // the MP3 VBR frame or the first frame and the size, MP4 mvhd, WAV/AIFF chunk sizes, ...) or
     // from the last Ogg page, which TagLib reads in every style.
-    const TagLib::FileRef ref(file.c_str(), true, TagLib::AudioProperties::Fast);
+    const TagLib::FileRef ref(&stream, true, TagLib::AudioProperties::Fast);
     if (ref.isNull()) {
         return {std::nullopt, "TagLib cannot read it (damaged, or not the format its name says)"};
     }

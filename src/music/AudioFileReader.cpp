@@ -127,9 +127,11 @@ std::optional<AudioQuality> QualityOf(TagLib::File& file, const TagLib::AudioPro
         const bool vbr = mpegFile != nullptr && HasVbrHeader(*mpegFile, *mpeg);
         AudioQuality quality = Lossy(mpeg->layer() == 3 ? "MP3" : "MP2", p, vbr);
         quality.marksVbr = vbr;
-        if (!vbr && mpegFile != nullptr && mpegFile->firstFrameOffset() >= 0) {
+        // TagLib looks for the first frame again each time it is asked.
+        const long firstFrame = !vbr && mpegFile != nullptr ? mpegFile->firstFrameOffset() : -1;
+        if (firstFrame >= 0) {
             // A CBR stream's rate is its frames' rate; TagLib's average counts the tags as well.
-            const TagLib::MPEG::Header first(mpegFile, mpegFile->firstFrameOffset(), false);
+            const TagLib::MPEG::Header first(mpegFile, firstFrame, false);
             quality.bitrate = first.isValid() ? first.bitrate() : quality.bitrate;
         }
         return quality;

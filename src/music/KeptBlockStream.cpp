@@ -1,13 +1,20 @@
 #include "music/KeptBlockStream.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace {
 
-// Below this a block comes from the heap, which reuses it anyway; above it the system gives
-// fresh pages.
+// A smaller block comes from the heap, which reuses its memory; a larger one may come fresh from
+// the system.
 constexpr unsigned long kKeptFrom = 64UL * 1024;
+
+// The system copies a file from its cache in pages of this size. A copy whose target lies a few
+// bytes further into its page than the source does runs several times slower on some x86
+// processors (5 to 6 times on the AMD EPYC this was measured on), so the kept block starts as
+// far into its page as the file's bytes do into theirs.
+constexpr unsigned int kCachePage = 4096;
 
 int Whence(TagLib::IOStream::Position position)
 {
@@ -47,9 +54,9 @@ TagLib::FileName KeptBlockStream::name() const
 
 TagLib::ByteVector KeptBlockStream::readBlock(unsigned long length)
 {
-    const auto wanted = static_cast<unsigned int>(
-        std::min({length, Remaining(),
-                  static_cast<unsigned long>(std::numeric_limits<unsigned int>::max())}));
+    const auto wanted = static_cast<unsigned int>(std::min(
+        {length, Remaining(),
+         static_cast<unsigned long>(std::numeric_limits<unsigned int>::max() - kCachePage)}));
     if (wanted == 0) {
         return {};
     }
@@ -58,14 +65,18 @@ TagLib::ByteVector KeptBlockStream::readBlock(unsigned long length)
         block.resize(static_cast<unsigned int>(std::fread(block.data(), 1, wanted, file_)));
         return block;
     }
+    keptInUse_ = true;
     // The kept memory only grows, so that a block a little larger than the last one does not
     // take it fresh again.
-    keptInUse_ = true;
-    if (kept_.size() < wanted) {
-        kept_.resize(wanted);
+    if (kept_.size() < wanted + kCachePage) {
+        kept_.resize(wanted + kCachePage);
     }
-    const std::size_t read = std::fread(kept_.data(), 1, wanted, file_);
-    return kept_.mid(0, static_cast<unsigned int>(read));
+    char* const memory = kept_.data();
+    const auto start = static_cast<unsigned int>(
+        (static_cast<std::uintptr_t>(tell()) - reinterpret_cast<std::uintptr_t>(memory)) %
+        kCachePage);
+    const std::size_t read = std::fread(memory + start, 1, wanted, file_);
+    return kept_.mid(start, static_cast<unsigned int>(read));
 }
 
 void KeptBlockStream::seek(long offset, Position position)

@@ -80,16 +80,10 @@ private:
 };
 
 // A release form started in a fresh working folder with the example settings, shown and active.
-class Form
+class Form : public StartedForm
 {
 public:
-    Form()
-    {
-        folder.AddSettingsFile(ExampleSettings());
-        form = std::make_unique<CReleaseFormDlg>(biographyList, prompts);
-        form->show();
-        active = QTest::qWaitForWindowActive(form.get());
-    }
+    Form() : StartedForm(ExampleSettings()) {}
 
     ReleaseDocument Document() const { return ReadFormDocument(form->controls()); }
     FormDrafts& drafts() const { return form->drafts(); }
@@ -99,22 +93,9 @@ public:
     {
         const auto path = folder.Path(QString::fromLatin1(name));
         prompts.savePath = path;
-        QTest::mouseClick(&form->controls().Get<QPushButton>(button), Qt::LeftButton);
+        Click(button);
         return ReadFileBytes(path);
     }
-
-    void TypeInto(ControlId id, const QString& text) const
-    {
-        auto& widget = form->controls().Get<QWidget>(static_cast<int>(id));
-        widget.setFocus(Qt::MouseFocusReason);
-        TypeText(widget, text);
-    }
-
-    WorkingFolder folder;
-    RecordingPrompts prompts;
-    CBiographyList biographyList;
-    std::unique_ptr<CReleaseFormDlg> form;
-    bool active = false;
 };
 
 } // namespace
@@ -225,9 +206,9 @@ void DraftsTest::secondSaveGoesToTheSameDraftWithoutAsking()
     QVERIFY(f.active);
     const auto draft = f.folder.Path(QStringLiteral("draft.json"));
     f.prompts.draftSavePath = draft;
-    f.TypeInto(ControlId::ArtistEdit, QStringLiteral("Ann"));
+    f.Enter(ControlId::ArtistEdit, QStringLiteral("Ann"));
     f.drafts().SaveDraft();
-    f.TypeInto(ControlId::ArtistEdit, QStringLiteral(" Smith"));
+    f.Enter(ControlId::ArtistEdit, QStringLiteral(" Smith"));
     f.prompts.draftSavePath.reset();
     f.drafts().SaveDraft();
 
@@ -243,7 +224,7 @@ void DraftsTest::aDraftThatCannotBeWrittenSaysWhyAndNamesNoDraft()
     StateFolder state;
     Form f;
     QVERIFY(f.active);
-    f.TypeInto(ControlId::ArtistEdit, QStringLiteral("Ann"));
+    f.Enter(ControlId::ArtistEdit, QStringLiteral("Ann"));
     const auto draft = f.folder.Path(QStringLiteral("missing-folder/draft.json"));
     f.prompts.draftSavePath = draft;
     f.drafts().SaveDraft();
@@ -285,7 +266,7 @@ void DraftsTest::badDraftsLeaveTheFormAsItWas()
     StateFolder state;
     Form f;
     QVERIFY(f.active);
-    f.TypeInto(ControlId::ArtistEdit, QStringLiteral("Ann"));
+    f.Enter(ControlId::ArtistEdit, QStringLiteral("Ann"));
     const ReleaseDocument before = f.Document();
     const ReleaseRecord record = f.form->record();
 
@@ -374,7 +355,7 @@ void DraftsTest::changesAreNotDroppedWithoutAsking()
     f.drafts().OpenDraft();
     QCOMPARE(f.prompts.discardQuestions, 0);
 
-    f.TypeInto(ControlId::LabelEdit, QStringLiteral("Typed"));
+    f.Enter(ControlId::LabelEdit, QStringLiteral("Typed"));
     const ReleaseDocument typed = f.Document();
     f.prompts.discardChanges = false;
     f.drafts().OpenDraft();
@@ -415,13 +396,13 @@ void DraftsTest::recoveryDraftFollowsTypingAndIsReopenedAfterEscape()
     {
         Form f;
         QVERIFY(f.active);
-        f.TypeInto(ControlId::ArtistEdit, QStringLiteral("Ann"));
+        f.Enter(ControlId::ArtistEdit, QStringLiteral("Ann"));
         QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(state.Recovery()), 5000);
         QCOMPARE(Mode(state.Recovery()), 0600U);
         QCOMPARE(Mode(state.Path()), 0700U);
 
         // Escape right after typing: what the pause had not written yet is written as it closes.
-        f.TypeInto(ControlId::ReviewBox, QStringLiteral("Typed just before Escape"));
+        f.Enter(ControlId::ReviewBox, QStringLiteral("Typed just before Escape"));
         typed = f.Document();
         QTest::keyClick(f.form->focusWidget(), Qt::Key_Escape);
         QVERIFY(!f.form->isVisible());
@@ -471,7 +452,7 @@ void DraftsTest::nothingKeptLeavesNoRecoveryDraft()
     StateFolder state;
     Form f;
     QVERIFY(f.active);
-    f.TypeInto(ControlId::ArtistEdit, QStringLiteral("Ann"));
+    f.Enter(ControlId::ArtistEdit, QStringLiteral("Ann"));
     QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(state.Recovery()), 5000);
     f.prompts.draftSavePath = f.folder.Path(QStringLiteral("draft.json"));
     f.drafts().SaveDraft();
@@ -503,11 +484,11 @@ void DraftsTest::aRecoveryDraftThatCannotBeWrittenIsReportedOnce()
     WriteFile(state.Path(), "not a folder");
     Form f;
     QVERIFY(f.active);
-    f.TypeInto(ControlId::ArtistEdit, QStringLiteral("Ann"));
+    f.Enter(ControlId::ArtistEdit, QStringLiteral("Ann"));
     QTRY_COMPARE_WITH_TIMEOUT(f.prompts.messages.size(), std::size_t{1}, 5000);
     QVERIFY(f.prompts.messages[0].starts_with("The File " + state.Recovery().string() +
                                               " can't be written: "));
-    f.TypeInto(ControlId::ArtistEdit, QStringLiteral(" Smith"));
+    f.Enter(ControlId::ArtistEdit, QStringLiteral(" Smith"));
     QTest::qWait(FormDrafts::kTypingPauseMs * 2);
     QCOMPARE(f.prompts.messages.size(), std::size_t{1});
     QCOMPARE(ReadFileBytes(state.Path()), std::string("not a folder"));

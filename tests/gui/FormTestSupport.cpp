@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimerEvent>
 #include <stdexcept>
@@ -125,6 +126,28 @@ WorkingFolder::~WorkingFolder()
 QString TestDataPath(const QString& fileName)
 {
     return QStringLiteral(SLEEVESCRIBE_GUI_TEST_DATA "/") + fileName;
+}
+
+StartedForm::StartedForm(const QString& settingsFile)
+{
+    if (!settingsFile.isEmpty()) {
+        folder.AddSettingsFile(settingsFile);
+    }
+    form = std::make_unique<CReleaseFormDlg>(biographyList, prompts);
+    form->show();
+    active = QTest::qWaitForWindowActive(form.get());
+}
+
+void StartedForm::Enter(ControlId id, const QString& text) const
+{
+    auto& widget = Control<QWidget>(id);
+    widget.setFocus(Qt::MouseFocusReason);
+    TypeText(widget, text);
+}
+
+void StartedForm::Click(int buttonId) const
+{
+    QTest::mouseClick(&Control<QPushButton>(buttonId), Qt::LeftButton);
 }
 
 void WorkingFolder::AddSettingsFile(const QString& source) const

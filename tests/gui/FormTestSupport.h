@@ -1,9 +1,13 @@
 #pragma once
 
+#include "release/ControlIds.h"
+#include "settings/BiographyList.h"
 #include "support/TempFolder.h"
 #include "ui/FormPrompts.h"
+#include "ui/ReleaseFormDlg.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <QDir>
 #include <QJsonObject>
@@ -103,10 +107,36 @@ private:
     QString entry_;
 };
 
-class CReleaseFormDlg;
-
 // A file of tests/gui/data.
 QString TestDataPath(const QString& fileName);
+
+// A release form started in a fresh working folder holding `settingsFile` as its settings file
+// (none when empty), shown, with its window active.
+class StartedForm
+{
+public:
+    explicit StartedForm(
+        const QString& settingsFile = TestDataPath(QStringLiteral("Sleevescribe.ini")));
+
+    template <typename Widget> Widget& Control(int id) const
+    {
+        return form->controls().Get<Widget>(id);
+    }
+    template <typename Widget> Widget& Control(ControlId id) const
+    {
+        return Control<Widget>(static_cast<int>(id));
+    }
+
+    // Clicks into a field and types; the field is captured when the focus leaves it.
+    void Enter(ControlId id, const QString& text) const;
+    void Click(int buttonId) const;
+
+    WorkingFolder folder;
+    RecordingPrompts prompts;
+    CBiographyList biographyList;
+    std::unique_ptr<CReleaseFormDlg> form;
+    bool active = false;
+};
 
 // Types `text` into `widget` key by key, as a keyboard would: characters outside ASCII arrive as
 // key events carrying their text, and a line break as Ctrl+Enter.

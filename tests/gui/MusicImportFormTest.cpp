@@ -24,24 +24,16 @@ namespace {
 const QString kPlayList = QStringLiteral("01. Gloria's Step - 0:01\n02. Solar - 0:01");
 
 // A form started in a fresh working folder beside a folder of two tagged FLAC tracks.
-class ImportingForm
+class ImportingForm : public StartedForm
 {
 public:
     ImportingForm()
     {
-        folder.AddSettingsFile(TestDataPath(QStringLiteral("Sleevescribe.ini")));
         music.Add("silence.flac", "Sunday/1.flac", AlbumTrack("1", "Gloria's Step"));
         music.Add("silence.flac", "Sunday/2.flac", AlbumTrack("2", "Solar"));
         prompts.musicFolder = music.Path() / "Sunday";
-        form = std::make_unique<CReleaseFormDlg>(biographyList, prompts);
-        form->show();
-        active = QTest::qWaitForWindowActive(form.get());
     }
 
-    template <typename Widget> Widget& Control(ControlId id) const
-    {
-        return form->controls().Get<Widget>(static_cast<int>(id));
-    }
     QString Text(ControlId id) const { return Control<QLineEdit>(id).text(); }
     QString PlayList() const
     {
@@ -60,12 +52,7 @@ public:
         return Import([this] { QTest::keyClick(form.get(), Qt::Key_I, Qt::ControlModifier); });
     }
 
-    WorkingFolder folder;
     MusicFolder music;
-    RecordingPrompts prompts;
-    CBiographyList biographyList;
-    std::unique_ptr<CReleaseFormDlg> form;
-    bool active = false;
 };
 
 } // namespace

@@ -34,49 +34,6 @@ std::string Bytes(const char* utf8)
     return EncodeWindows1251(utf8).bytes;
 }
 
-// A release form started in a fresh working folder, shown, with its window active.
-class StartedForm
-{
-public:
-    explicit StartedForm(bool withSettingsFile = true)
-    {
-        if (withSettingsFile) {
-            folder.AddSettingsFile(TestDataPath(QStringLiteral("Sleevescribe.ini")));
-        }
-        form = std::make_unique<CReleaseFormDlg>(biographyList, prompts);
-        form->show();
-        active = QTest::qWaitForWindowActive(form.get());
-    }
-
-    template <typename Widget> Widget& Control(int id) const
-    {
-        return form->controls().Get<Widget>(id);
-    }
-    template <typename Widget> Widget& Control(ControlId id) const
-    {
-        return Control<Widget>(static_cast<int>(id));
-    }
-
-    // Clicks into a field and types; the field is captured when the focus leaves it.
-    void Enter(ControlId id, const QString& text) const
-    {
-        auto& widget = Control<QWidget>(id);
-        widget.setFocus(Qt::MouseFocusReason);
-        TypeText(widget, text);
-    }
-
-    void Click(int buttonId) const
-    {
-        QTest::mouseClick(&Control<QPushButton>(buttonId), Qt::LeftButton);
-    }
-
-    WorkingFolder folder;
-    RecordingPrompts prompts;
-    CBiographyList biographyList;
-    std::unique_ptr<CReleaseFormDlg> form;
-    bool active = false;
-};
-
 struct TypedField
 {
     ControlId control;
@@ -182,7 +139,7 @@ void ReleaseFormTest::freshFormShowsItsStartState()
 
 void ReleaseFormTest::missingSettingsFileIsReportedBeforeTheFormOpensWithAnEmptyList()
 {
-    StartedForm started(false);
+    StartedForm started{QString()};
     QVERIFY(started.active);
     QCOMPARE(started.prompts.messages,
              std::vector<std::string>({"The File Sleevescribe.ini not found!"}));

@@ -70,22 +70,10 @@ const std::array<Site, 2> kBothSites = {Site::CorvidHall, Site::LanternSquare};
 
 // A release form started in a fresh working folder, shown and active, whose Preview the test
 // opens; Saves go through the form's prompts into files of a folder of their own.
-class PreviewedForm
+class PreviewedForm : public StartedForm
 {
 public:
-    explicit PreviewedForm(
-        const QString& settingsFile = TestDataPath(QStringLiteral("Sleevescribe.ini")))
-    {
-        folder.AddSettingsFile(settingsFile);
-        form = std::make_unique<CReleaseFormDlg>(biographyList, prompts);
-        form->show();
-        active = QTest::qWaitForWindowActive(form.get());
-    }
-
-    template <typename Widget> Widget& Control(ControlId id) const
-    {
-        return form->controls().Get<Widget>(static_cast<int>(id));
-    }
+    using StartedForm::StartedForm;
 
     void EnterRelease(const QString& path) const { EnterReleaseFile(*form, ReadRelease(path)); }
 
@@ -114,7 +102,7 @@ public:
         prompts.savePath = path;
         const int button = site == Site::CorvidHall ? CReleaseFormDlg::kSaveCorvidHallButton
                                                     : CReleaseFormDlg::kSaveLanternSquareButton;
-        QTest::mouseClick(&form->controls().Get<QPushButton>(button), Qt::LeftButton);
+        Click(button);
         return ReadFileBytes(path);
     }
 
@@ -161,12 +149,6 @@ public:
     {
         return ReadFileBytes(folder.Path(QStringLiteral("Sleevescribe.ini"))).value_or("");
     }
-
-    WorkingFolder folder;
-    RecordingPrompts prompts;
-    CBiographyList biographyList;
-    std::unique_ptr<CReleaseFormDlg> form;
-    bool active = false;
 
 private:
     TempFolder saves_;

@@ -69,11 +69,11 @@ public:
     }
 
     // The first fault of the key's value stands.
-    void Fault(std::size_t key, std::string fault)
+    void Fault(std::size_t key, const std::string& fault)
     {
         Slot& slot = slots_.at(key);
         if (!slot.fault) {
-            slot.fault = std::move(fault);
+            slot.fault = fault;
         }
     }
 
@@ -208,7 +208,7 @@ private:
             sink_.EndBox(kReleaseKeys.at(*key_));
         } else if (role_ == Role::Options) {
             if (std::optional<std::string> fault = options_.First()) {
-                keys_.Fault(*key_, std::move(*fault));
+                keys_.Fault(*key_, *fault);
             }
         }
         role_ = Role::Skipped;

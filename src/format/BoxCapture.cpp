@@ -1,5 +1,6 @@
 #include "format/BoxCapture.h"
 
+#include "format/LineBreaks.h"
 #include "io/Utf8.h"
 #include "io/Windows1251.h"
 #include "release/FieldCapture.h"
@@ -52,13 +53,17 @@ BoxCapture::BoxCapture(std::span<LineSlot> slots) : slots_(slots)
 
 std::size_t BoxCapture::Element(std::string_view utf8)
 {
+    if (Full()) {
+        // No line the element makes can reach a slot.
+        return CountReplaced(utf8);
+    }
     if (!firstElement_) {
         Break('\n');
     }
     firstElement_ = false;
     std::size_t replaced = 0;
     while (true) {
-        const std::size_t end = utf8.find_first_of("\r\n");
+        const std::size_t end = FindLineBreak(utf8);
         replaced += Append(utf8.substr(0, end));
         if (end == std::string_view::npos) {
             return replaced;

@@ -1,5 +1,6 @@
 #include "format/JsonEvents.h"
 
+#include <array>
 #include <string>
 
 // Hand-written because nlohmann's lexer, the only JSON reader the project uses, copies every byte
@@ -20,11 +21,19 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Taken as it stands inside a string: ASCII but for the controls, the quote and the backslash.
+// Taken as it stands inside a string: ASCII but for the controls, the quote and the backslash. A
+// table, as the test of each byte is most of the scan.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (std::size_t byte = 0x20; byte < 0x80; ++byte) {
+        plain.at(byte) = byte != '"' && byte != '\\';
+    }
+    return plain;
+}();
+
 bool IsPlain(char c)
 {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+    return kPlain.at(static_cast<unsigned char>(c));
 }
 
 std::optional<char> ShortEscape(char c)

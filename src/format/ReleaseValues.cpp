@@ -1,6 +1,7 @@
 #include "format/ReleaseValues.h"
 
 #include "format/JsonEvents.h"
+#include "format/LineBreaks.h"
 #include "format/PrintableText.h"
 #include "format/ReleaseDocument.h"
 
@@ -245,7 +246,7 @@ private:
                 keys_.Fault(*key_, Quoted(key.name) + " must be a string");
             } else if (text.find('\0') != std::string_view::npos) {
                 keys_.Fault(*key_, Quoted(key.name) + " holds a zero character");
-            } else if (text.find_first_of("\r\n") != std::string_view::npos) {
+            } else if (FindLineBreak(text) != std::string_view::npos) {
                 // A single-line edit cannot hold a line break, so a release file cannot either.
                 keys_.Fault(*key_, Quoted(key.name) + " must be a single line");
             } else {

@@ -47,6 +47,25 @@ std::string AsUtf8(std::string_view text)
     return IsValidUtf8(text) ? std::string(text) : DecodeWindows1251(text);
 }
 
+// libcue's scanner keeps its start condition from one parse to the next, so a sheet that broke
+// off after a keyword (a TITLE without its text, a REM line cut short) would make the next sheet's
+// first line read as that keyword's text. A CATALOG line with an empty text ends every such
+// condition; from a clean start it is a statement of its own, and the catalog is never read.
+constexpr std::string_view kScannerReset = "CATALOG \"\"\n";
+
+// libcue turns only the first end of its input into a line break, and not reliably from one
+// parse to the next: a sheet whose last line has no line break would fail by turns.
+std::string ParserInput(std::string_view utf8)
+{
+    std::string input;
+    input.reserve(kScannerReset.size() + utf8.size() + 1);
+    input.append(kScannerReset).append(utf8);
+    if (!input.ends_with('\n')) {
+        input.push_back('\n');
+    }
+    return input;
+}
+
 } // namespace
 
 CueSheetResult ParseCueSheet(std::string_view text)
@@ -58,7 +77,7 @@ CueSheetResult ParseCueSheet(std::string_view text)
     std::unique_ptr<Cd, CdDeleter> cd;
     {
         const std::scoped_lock lock(ParserMutex());
-        cd.reset(cue_parse_string(utf8.c_str()));
+        cd.reset(cue_parse_string(ParserInput(utf8).c_str()));
     }
     if (!cd) {
         return {std::nullopt, "libcue cannot parse it as a CUE sheet"};

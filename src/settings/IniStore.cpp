@@ -6,17 +6,9 @@
 #include <span>
 #include <vector>
 
+using namespace ini_lines;
+
 namespace {
-
-constexpr bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\v';
-}
-
-constexpr bool IsLineEnd(char c)
-{
-    return c == '\r' || c == '\n';
-}
 
 constexpr char FoldCase(char c)
 {
@@ -32,120 +24,6 @@ std::size_t FoldedHash(std::string_view name)
     return static_cast<std::size_t>(hash);
 }
 
-// Gives each entry the value of the first entry whose name matches its own.
-void ShareFirstValues(std::vector<IniKeyValue>& entries)
-{
-    IniNameTable table(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        entries[i].value = entries[table.Insert(entries[i].key, i)].value;
-    }
-}
-
-std::size_t SkipBlanks(std::string_view text, std::size_t from, std::size_t to)
-{
-    while (from < to && IsBlank(text[from])) {
-        ++from;
-    }
-    return from;
-}
-
-std::size_t SkipBlanksBack(std::string_view text, std::size_t from, std::size_t to)
-{
-    while (to > from && IsBlank(text[to - 1])) {
-        --to;
-    }
-    return to;
-}
-
-std::string_view Unquote(std::string_view value)
-{
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front()) {
-        return value.substr(1, value.size() - 2);
-    }
-    return value;
-}
-
-enum class LineKind
-{
-    Other,
-    Section,
-    MaybeKey
-};
-
-// One line: its text is [begin, end); the next line starts at `next`.
-struct Line
-{
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    std::size_t next = 0;
-    LineKind kind = LineKind::Other;
-    std::size_t textBegin = 0; // the first non-blank byte
-
-    bool HasLineEnd() const { return next > end; }
-};
-
-class LineReader
-{
-public:
-    // Reads from `from` on, which must be the start of a line.
-    explicit LineReader(std::string_view ini, std::size_t from = 0)
-        : ini_(ini), at_(from), nextCr_(Find('\r', from)), nextLf_(Find('\n', from))
-    {}
-
-    bool Next(Line& line)
-    {
-        if (at_ >= ini_.size()) {
-            return false;
-        }
-        line.begin = at_;
-        line.end = std::min(NextOf('\r', nextCr_), NextOf('\n', nextLf_));
-        line.next = line.end;
-        if (line.next < ini_.size()) {
-            const bool crLf = ini_[line.next] == '\r' && line.next + 1 < ini_.size() &&
-                              ini_[line.next + 1] == '\n';
-            line.next += crLf ? 2U : 1U;
-        }
-        at_ = line.next;
-        line.textBegin = SkipBlanks(ini_, line.begin, line.end);
-        line.kind = LineKind::Other;
-        if (line.textBegin < line.end && ini_[line.textBegin] == '[') {
-            line.kind = LineKind::Section;
-        } else if (line.textBegin < line.end && ini_[line.textBegin] != ';') {
-            line.kind = LineKind::MaybeKey;
-        }
-        return true;
-    }
-
-private:
-    // Where the byte next stands from `from` on, or the size when it stands nowhere there.
-    std::size_t Find(char byte, std::size_t from) const
-    {
-        if (from >= ini_.size()) {
-            return ini_.size(); // an empty view may carry the null pointer memchr must not get
-        }
-        const void* found = std::memchr(ini_.data() + from, byte, ini_.size() - from);
-        return found != nullptr
-                   ? static_cast<std::size_t>(static_cast<const char*>(found) - ini_.data())
-                   : ini_.size();
-    }
-
-    // The next such byte from the current line on. Each search starts where the last one
-    // stopped, so a file of lone CRs (or lone LFs) is still read in one pass.
-    std::size_t NextOf(char byte, std::size_t& next) const
-    {
-        if (next < at_) {
-            next = Find(byte, at_);
-        }
-        return next;
-    }
-
-    std::string_view ini_;
-    std::size_t at_;
-    std::size_t nextCr_;
-    std::size_t nextLf_;
-};
-
 std::string_view SectionName(std::string_view ini, const Line& line)
 {
     const std::size_t open = line.textBegin + 1;
@@ -158,38 +36,44 @@ std::string_view SectionName(std::string_view ini, const Line& line)
     return ini.substr(begin, SkipBlanksBack(ini, begin, nameEnd) - begin);
 }
 
-struct KeyLine
+bool NeedsQuotes(std::string_view value)
 {
-    std::string_view name;
-    std::size_t valueBegin = 0; // blanks trimmed, quotes kept
-    std::size_t valueEnd = 0;
-
-    std::string_view Value(std::string_view ini) const
-    {
-        return Unquote(ini.substr(valueBegin, valueEnd - valueBegin));
-    }
-};
-
-std::optional<KeyLine> ParseKeyLine(std::string_view ini, const Line& line)
-{
-    if (line.kind != LineKind::MaybeKey) {
-        return std::nullopt;
-    }
-    const void* equals = std::memchr(ini.data() + line.textBegin, '=', line.end - line.textBegin);
-    if (equals == nullptr) {
-        return std::nullopt;
-    }
-    const auto equalsAt = static_cast<std::size_t>(static_cast<const char*>(equals) - ini.data());
-    const std::size_t nameEnd = SkipBlanksBack(ini, line.textBegin, equalsAt);
-    if (nameEnd == line.textBegin) {
-        return std::nullopt;
-    }
-    KeyLine key;
-    key.name = ini.substr(line.textBegin, nameEnd - line.textBegin);
-    key.valueBegin = SkipBlanks(ini, equalsAt + 1, line.end);
-    key.valueEnd = SkipBlanksBack(ini, key.valueBegin, line.end);
-    return key;
+    return !value.empty() &&
+           (IsBlank(value.front()) || IsBlank(value.back()) || Unquote(value) != value);
 }
+
+bool HoldsLineEnd(std::string_view text)
+{
+    return FindFirstOf<'\r', '\n'>(text, 0) < text.size();
+}
+
+// A value as a key line holds it: in double quotes when reading would otherwise change it.
+void AppendEncoded(std::string& line, std::string_view value)
+{
+    if (NeedsQuotes(value)) {
+        line.append(1, '"').append(value).append(1, '"');
+    } else {
+        line.append(value);
+    }
+}
+
+// The first key line of that name in the section.
+std::optional<Line> FindKeyLine(std::string_view ini, std::string_view section,
+                                std::string_view key)
+{
+    std::optional<Line> found;
+    VisitSection(ini, section, [&](const Line& line, const KeyLine& keyLine) {
+        if (EqualIgnoringLatinCase(keyLine.name, key)) {
+            found = line;
+        }
+        return !found;
+    });
+    return found;
+}
+
+} // namespace
+
+namespace ini_lines {
 
 // The start of the line of the first section of that name. A section line is found by its '['
 // alone, with nothing but blanks between it and the start of its line, so that reaching a section
@@ -221,68 +105,15 @@ std::optional<std::size_t> FindSectionLine(std::string_view ini, std::string_vie
     return std::nullopt;
 }
 
-// Calls visit(line, key) for each key line of the first section of that name, until it returns
-// false. Returns the section line, or nothing when there is no such section.
-template <typename Visit>
-std::optional<Line> VisitSection(std::string_view ini, std::string_view section, Visit visit)
+void ShareFirstValues(std::vector<IniKeyValue>& entries)
 {
-    const std::optional<std::size_t> start = FindSectionLine(ini, section);
-    if (!start) {
-        return std::nullopt;
-    }
-    LineReader reader(ini, *start);
-    Line line;
-    reader.Next(line);
-    const Line header = line;
-    while (reader.Next(line) && line.kind != LineKind::Section) {
-        if (const std::optional<KeyLine> key = ParseKeyLine(ini, line)) {
-            if (!visit(line, *key)) {
-                break;
-            }
-        }
-    }
-    return header;
-}
-
-bool NeedsQuotes(std::string_view value)
-{
-    return !value.empty() &&
-           (IsBlank(value.front()) || IsBlank(value.back()) || Unquote(value) != value);
-}
-
-// Two memchr scans: find_first_of would search the set once per byte, and a predicate through a
-// function pointer is not inlined.
-bool HoldsLineEnd(std::string_view text)
-{
-    return !text.empty() && (std::memchr(text.data(), '\n', text.size()) != nullptr ||
-                             std::memchr(text.data(), '\r', text.size()) != nullptr);
-}
-
-// A value as a key line holds it: in double quotes when reading would otherwise change it.
-void AppendEncoded(std::string& line, std::string_view value)
-{
-    if (NeedsQuotes(value)) {
-        line.append(1, '"').append(value).append(1, '"');
-    } else {
-        line.append(value);
+    IniNameTable table(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        entries[i].value = entries[table.Insert(entries[i].key, i)].value;
     }
 }
 
-// The first key line of that name in the section.
-std::optional<Line> FindKeyLine(std::string_view ini, std::string_view section,
-                                std::string_view key)
-{
-    std::optional<Line> found;
-    VisitSection(ini, section, [&](const Line& line, const KeyLine& keyLine) {
-        if (EqualIgnoringLatinCase(keyLine.name, key)) {
-            found = line;
-        }
-        return !found;
-    });
-    return found;
-}
-
-} // namespace
+} // namespace ini_lines
 
 IniNameTable::IniNameTable(std::size_t names)
 {
@@ -350,20 +181,6 @@ std::vector<IniKeyValue> IniReadSection(std::string_view ini, std::string_view s
     return entries;
 }
 
-std::vector<IniKeyValue> IniReadSection(std::string_view ini, std::string_view section,
-                                        const std::function<bool(std::string_view key)>& keep)
-{
-    std::vector<IniKeyValue> entries;
-    VisitSection(ini, section, [&](const Line&, const KeyLine& line) {
-        if (keep(line.name)) {
-            entries.push_back({line.name, line.Value(ini)});
-        }
-        return true;
-    });
-    ShareFirstValues(entries);
-    return entries;
-}
-
 bool IniHasSection(std::string_view ini, std::string_view section)
 {
     return VisitSection(ini, section, [](const Line&, const KeyLine&) { return false; })
@@ -406,7 +223,9 @@ IniSectionBatch::IniSectionBatch(std::string_view ini, std::string_view section,
     values_.reserve(capacity_);
     for (const KeyLine& line : lines) {
         if (names_.Insert(line.name, stored_.size()) == stored_.size()) {
-            stored_.push_back({line.valueBegin, line.valueEnd});
+            const std::string_view quoted = line.QuotedValue(ini);
+            const auto begin = static_cast<std::size_t>(quoted.data() - ini.data());
+            stored_.push_back({begin, begin + quoted.size()});
             keys_.push_back(line.name);
             values_.push_back(line.Value(ini));
         }

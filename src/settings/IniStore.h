@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include "settings/IniLines.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -138,10 +139,28 @@ std::vector<std::string_view> IniListKeys(std::string_view ini, std::string_view
 // repeated name, the first line's value).
 std::vector<IniKeyValue> IniReadSection(std::string_view ini, std::string_view section);
 
+namespace ini_lines {
+// Gives each entry the value of the first entry whose name matches its own.
+void ShareFirstValues(std::vector<IniKeyValue>& entries);
+} // namespace ini_lines
+
 // IniReadSection with only the key lines whose names `keep` accepts. `keep` must give one answer
-// for every spelling of a name, so that each line kept still reads its name's first value.
-std::vector<IniKeyValue> IniReadSection(std::string_view ini, std::string_view section,
-                                        const std::function<bool(std::string_view key)>& keep);
+// for every spelling of a name, so that each line kept still reads its name's first value. A
+// template, so that the test of each of a large section's names is a direct call.
+template <typename Keep>
+std::vector<IniKeyValue> IniReadSection(std::string_view ini, std::string_view section, Keep&& keep)
+{
+    std::vector<IniKeyValue> entries;
+    ini_lines::VisitSection(ini, section,
+                            [&](const ini_lines::Line&, const ini_lines::KeyLine& line) {
+                                if (keep(line.name)) {
+                                    entries.push_back({line.name, line.Value(ini)});
+                                }
+                                return true;
+                            });
+    ini_lines::ShareFirstValues(entries);
+    return entries;
+}
 
 bool IniHasSection(std::string_view ini, std::string_view section);
 

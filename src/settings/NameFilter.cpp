@@ -44,29 +44,3 @@ NameFilter::NameFilter(std::span<const std::string_view> texts, Bytes bytes)
         }
     }
 }
-
-bool NameFilter::MayOccur(std::string_view name) const
-{
-    if (name.empty() || name.size() > longest_) {
-        return false;
-    }
-    // Names shorter than a window are few, and pass.
-    return name.size() < kGram ||
-           (Seen(name.substr(0, kGram)) && Seen(name.substr(name.size() - kGram)));
-}
-
-std::uint32_t NameFilter::Mix(std::uint64_t packed)
-{
-    // The four bytes spread over the table by a multiplicative hash.
-    return static_cast<std::uint32_t>((packed * 0x9E3779B97F4A7C15ULL) >> (64 - kHashBits));
-}
-
-bool NameFilter::Seen(std::string_view gram) const
-{
-    std::uint64_t packed = 0;
-    for (const char byte : gram) {
-        packed = (packed << 8) | Map(byte);
-    }
-    const std::uint32_t hash = Mix(packed);
-    return (seen_[hash / 64] >> (hash % 64) & 1U) != 0;
-}

@@ -23,16 +23,37 @@ public:
 
     explicit NameFilter(std::span<const std::string_view> texts, Bytes bytes = Bytes::Exact);
 
-    bool MayOccur(std::string_view name) const;
+    // Inline: a settings file asks this of each of its names.
+    bool MayOccur(std::string_view name) const
+    {
+        if (name.empty() || name.size() > longest_) {
+            return false;
+        }
+        // Names shorter than a window are few, and pass.
+        return name.size() < kGram ||
+               (Seen(name.data()) && Seen(name.data() + name.size() - kGram));
+    }
 
 private:
     // Enough bits that the windows of a post's lines leave nearly all of them clear.
     static constexpr unsigned kHashBits = 20;
     static constexpr std::size_t kGram = 4;
 
-    static std::uint32_t Mix(std::uint64_t packed);
+    static std::uint32_t Mix(std::uint64_t packed)
+    {
+        // The four bytes spread over the table by a multiplicative hash.
+        return static_cast<std::uint32_t>((packed * 0x9E3779B97F4A7C15ULL) >> (64 - kHashBits));
+    }
     unsigned char Map(char byte) const { return map_[static_cast<unsigned char>(byte)]; }
-    bool Seen(std::string_view gram) const;
+    // The window of four bytes from `gram` on.
+    bool Seen(const char* gram) const
+    {
+        const std::uint64_t packed = std::uint64_t{Map(gram[0])} << 24 |
+                                     std::uint64_t{Map(gram[1])} << 16 |
+                                     std::uint64_t{Map(gram[2])} << 8 | Map(gram[3]);
+        const std::uint32_t hash = Mix(packed);
+        return (seen_[hash / 64] >> (hash % 64) & 1U) != 0;
+    }
 
     const unsigned char* map_;        // 256 entries: each byte as compared
     std::vector<std::uint64_t> seen_; // one bit per hash of every window of four bytes

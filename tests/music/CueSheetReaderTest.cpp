@@ -94,3 +94,45 @@ TEST(CueSheetReader, RefusesWhatIsNotASheetOfOneImage)
         EXPECT_FALSE(result.error.empty()) << c.name;
     }
 }
+
+TEST(CueSheetReader, LastLineNeedsNoLineBreak)
+{
+    std::string text = Sheet(kComposerUtf8, kAlbumUtf8);
+    text.erase(text.size() - 2);
+    for (int parse = 0; parse < 3; ++parse) {
+        ExpectSheet(ParseCueSheet(text), kComposerUtf8, kAlbumUtf8);
+    }
+}
+
+// The parser underneath keeps state from one sheet to the next; a broken sheet must not change
+// how the next one reads.
+TEST(CueSheetReader, ASheetReadsAfterABrokenOneAsItDoesAlone)
+{
+    const std::vector<std::string> broken = {
+        "TITLE",
+        "PERFORMER",
+        "FILE",
+        "REM",
+        "REM REPLAYGAIN_ALBUM_GAIN",
+        "REM REPLAYGAIN_ALBUM_GAIN -6.5 dB",
+        "FILE \"other.wav\" WAVE\n",
+        "TRACK 01 AUDIO\nINDEX",
+        "\"unterminated",
+        "TITLE \"x\"\nFILE \"a.flac\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\nTITLE",
+    };
+    // What a broken sheet leaves behind swallows the start of the next one, so the sheet's first
+    // line is one that is read.
+    const std::string sheet = "PERFORMER \"Night Trains\"\nFILE \"image.flac\" WAVE\n"
+                              "TRACK 01 AUDIO\nTITLE \"One\"\nINDEX 01 00:00:00\n";
+    for (const std::string& before : broken) {
+        SCOPED_TRACE(before);
+        ParseCueSheet(before);
+        const CueSheetResult result = ParseCueSheet(sheet);
+        ASSERT_TRUE(result.sheet) << result.error;
+        EXPECT_EQ(result.sheet->performer, "Night Trains");
+        EXPECT_EQ(result.sheet->imageName, "image.flac");
+        ASSERT_EQ(result.sheet->tracks.size(), 1U);
+        EXPECT_EQ(result.sheet->tracks[0].title, "One");
+        EXPECT_EQ(result.sheet->tracks[0].performer, "Night Trains");
+    }
+}

@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace std::string_literals;
@@ -526,10 +527,10 @@ TEST(IniPropertyTest, RandomFilesReadBackEveryWriteAndKeepEverythingElse)
     }
 }
 
-// The key names of the first section of that name, read line by line as plainly as the format
-// says, to hold the store's quicker search for section lines to it.
-std::optional<std::vector<std::string>> KeysLineByLine(std::string_view ini,
-                                                       std::string_view section)
+// The key lines of the first section of that name, each name with its own line's value, read
+// line by line as plainly as the format says, to hold the store's quicker searches to it.
+std::optional<std::vector<std::pair<std::string, std::string>>>
+SectionLineByLine(std::string_view ini, std::string_view section)
 {
     const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\v'; };
     const auto trim = [&](std::string_view text) {
@@ -541,27 +542,48 @@ std::optional<std::vector<std::string>> KeysLineByLine(std::string_view ini,
         }
         return text;
     };
+    const auto unquote = [](std::string_view value) {
+        const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                            value.back() == value.front();
+        return quoted ? value.substr(1, value.size() - 2) : value;
+    };
     std::vector<std::string_view> lines;
     for (std::size_t at = 0; at < ini.size();) {
         const std::size_t end = std::min(ini.find_first_of("\r\n", at), ini.size());
         lines.push_back(ini.substr(at, end - at));
         at = ini.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
     }
-    std::optional<std::vector<std::string>> keys;
+    std::optional<std::vector<std::pair<std::string, std::string>>> entries;
     for (const std::string_view line : lines) {
         const std::string_view text = trim(line);
+        const std::size_t equals = text.find('=');
         if (text.starts_with('[')) {
-            if (keys) {
+            if (entries) {
                 break;
             }
             const std::string_view name = text.substr(1, text.find(']') - 1);
             if (SameName(trim(name), section)) {
-                keys.emplace();
+                entries.emplace();
             }
-        } else if (keys && !text.starts_with(';') && text.find('=') != std::string_view::npos &&
-                   !trim(text.substr(0, text.find('='))).empty()) {
-            keys->emplace_back(trim(text.substr(0, text.find('='))));
+        } else if (entries && !text.starts_with(';') && equals != std::string_view::npos &&
+                   !trim(text.substr(0, equals)).empty()) {
+            entries->emplace_back(trim(text.substr(0, equals)),
+                                  unquote(trim(text.substr(equals + 1))));
         }
+    }
+    return entries;
+}
+
+std::optional<std::vector<std::string>> KeysLineByLine(std::string_view ini,
+                                                       std::string_view section)
+{
+    const auto entries = SectionLineByLine(ini, section);
+    if (!entries) {
+        return std::nullopt;
+    }
+    std::vector<std::string> keys;
+    for (const auto& entry : *entries) {
+        keys.push_back(entry.first);
     }
     return keys;
 }
@@ -587,6 +609,70 @@ TEST(IniPropertyTest, RandomFilesFindTheSectionsThatReadingLineByLineFinds)
         if (expected) {
             ASSERT_EQ(Strings(IniListKeys(ini, section)), *expected);
         }
+    }
+}
+
+TEST(IniPropertyTest, RandomFilesReadTheKeyLinesThatReadingLineByLineReads)
+{
+    // Runs of letters and blanks long enough that line ends, '=' and quotes fall anywhere in and
+    // across the blocks a quick search compares at once.
+    const std::vector<std::string_view> pieces{"\r",
+                                               "\n",
+                                               "\r\n",
+                                               "\r\n",
+                                               "=",
+                                               "=",
+                                               "\"",
+                                               "'",
+                                               ";",
+                                               "[",
+                                               "]",
+                                               " ",
+                                               "\t",
+                                               "\v",
+                                               "\0"sv,
+                                               "a",
+                                               "A",
+                                               "b",
+                                               "[a]\r\n",
+                                               "[A]\n",
+                                               "[b]\r",
+                                               "aaaaaaaaaaaaaaa",
+                                               "bBbBbBbBbBbBbBbBbBbBb",
+                                               "                 "};
+    const std::vector<std::string_view> sections{"a", "A", "b"};
+    std::mt19937 random(19);
+    const auto pick = [&random](std::size_t size) {
+        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
+    };
+    const auto startsWithA = [](std::string_view name) {
+        return name.front() == 'a' || name.front() == 'A';
+    };
+    for (int round = 0; round < 20000; ++round) {
+        std::string ini;
+        const std::size_t count = pick(40);
+        for (std::size_t i = 0; i < count; ++i) {
+            ini.append(pieces[pick(pieces.size())]);
+        }
+        const std::string_view section = sections[pick(sections.size())];
+        SCOPED_TRACE(testing::PrintToString(ini) + " " + testing::PrintToString(section));
+        const auto lines = SectionLineByLine(ini, section);
+        std::vector<IniKeyValue> expected;
+        std::vector<IniKeyValue> expectedA;
+        ASSERT_EQ(IniHasSection(ini, section), lines.has_value());
+        const std::vector<std::pair<std::string, std::string>> none;
+        for (const auto& [key, ownValue] : lines ? *lines : none) {
+            const auto first = std::find_if(lines->begin(), lines->end(), [&](const auto& line) {
+                return SameName(line.first, key);
+            });
+            expected.push_back({key, first->second});
+            if (startsWithA(key)) {
+                expectedA.push_back({key, first->second});
+            }
+            ASSERT_EQ(IniFindValue(ini, section, key), first->second);
+        }
+        ASSERT_EQ(IniReadSection(ini, section), expected);
+        ASSERT_EQ(IniReadSection(ini, section, startsWithA), expectedA);
     }
 }
 

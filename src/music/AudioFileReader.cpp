@@ -1,5 +1,7 @@
 #include "music/AudioFileReader.h"
 
+#include "music/KeptBlockStream.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -125,9 +127,11 @@ std::optional<AudioQuality> QualityOf(TagLib::File& file, const TagLib::AudioPro
         const bool vbr = mpegFile != nullptr && HasVbrHeader(*mpegFile, *mpeg);
         AudioQuality quality = Lossy(mpeg->layer() == 3 ? "MP3" : "MP2", p, vbr);
         quality.marksVbr = vbr;
-        if (!vbr && mpegFile != nullptr && mpegFile->firstFrameOffset() >= 0) {
+        // TagLib looks for the first frame again each time it is asked.
+        const long firstFrame = !vbr && mpegFile != nullptr ? mpegFile->firstFrameOffset() : -1;
+        if (firstFrame >= 0) {
             // A CBR stream's rate is its frames' rate; TagLib's average counts the tags as well.
-            const TagLib::MPEG::Header first(mpegFile, mpegFile->firstFrameOffset(), false);
+            const TagLib::MPEG::Header first(mpegFile, firstFrame, false);
             quality.bitrate = first.isValid() ? first.bitrate() : quality.bitrate;
         }
         return quality;
@@ -186,12 +190,23 @@ bool IsAudioFileName(const std::filesystem::path& file)
            kAudioExtensions.end();
 }
 
-AudioFileResult ReadAudioFile(const std::filesystem::path& file)
+struct AudioFileReader::KeptMemory
 {
+    TagLib::ByteVector block;
+};
+
+AudioFileReader::AudioFileReader() : kept_(std::make_unique<KeptMemory>()) {}
+
+AudioFileReader::~AudioFileReader() = default;
+
+AudioFileResult AudioFileReader::Read(const std::filesystem::path& file)
+{
+    // Declared before the file so that the file, and every block it holds, is gone first.
+    KeptBlockStream stream(file, kept_->block);
     // Fast is exact for every format here: each takes its length from a header (FLAC STREAMINFO,
     // the MP3 VBR frame or the first frame and the size, MP4 mvhd, WAV/AIFF chunk sizes, ...) or
     // from the last Ogg page, which TagLib reads in every style.
-    const TagLib::FileRef ref(file.c_str(), true, TagLib::AudioProperties::Fast);
+    const TagLib::FileRef ref(&stream, true, TagLib::AudioProperties::Fast);
     if (ref.isNull()) {
         return {std::nullopt, "TagLib cannot read it (damaged, or not the format its name says)"};
     }

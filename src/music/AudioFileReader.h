@@ -3,6 +3,7 @@
 #include "music/MusicTrack.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,9 +15,23 @@ struct AudioFileResult
     std::string error; // set when `track` is not: why the file gives no track
 };
 
-// Reads the tags and the stream information of one audio file through TagLib; the audio data
-// itself is never read.
-AudioFileResult ReadAudioFile(const std::filesystem::path& file);
+// Reads the tags and the stream information of audio files through TagLib; the audio data itself
+// is never read. One reader serves a whole import: it keeps the memory of a file's largest tag
+// block for the next file's.
+class AudioFileReader
+{
+public:
+    AudioFileReader();
+    ~AudioFileReader();
+    AudioFileReader(const AudioFileReader&) = delete;
+    AudioFileReader& operator=(const AudioFileReader&) = delete;
+
+    AudioFileResult Read(const std::filesystem::path& file);
+
+private:
+    struct KeptMemory;
+    std::unique_ptr<KeptMemory> kept_;
+};
 
 // Whether the file name ends in the extension of a format the reader takes (any case).
 bool IsAudioFileName(const std::filesystem::path& file);

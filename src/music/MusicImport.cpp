@@ -114,7 +114,7 @@ public:
             if (!Step()) {
                 return std::nullopt;
             }
-            AudioFileResult result = ReadAudioFile(file);
+            AudioFileResult result = reader_.Read(file);
             if (result.track) {
                 AddTrack(std::move(*result.track));
             } else {
@@ -168,7 +168,7 @@ private:
         if (!Step()) {
             return false;
         }
-        AudioFileResult image = ReadAudioFile(plan.image);
+        AudioFileResult image = reader_.Read(plan.image);
         if (!image.track) {
             warnings_.push_back(plan.image.string() + ": skipped: " + image.error);
             return true;
@@ -239,6 +239,7 @@ private:
 
     std::stop_token stop_;
     const ImportProgress& progress_;
+    AudioFileReader reader_;
     std::vector<std::pair<fs::path, SheetPlan>> sheets_;
     std::set<std::string> imageFiles_;
     std::vector<MusicTrack> tracks_;

@@ -29,9 +29,15 @@ struct CdDeleter
     void operator()(Cd* cd) const { cd_delete(cd); }
 };
 
+// libcue keeps about a kilobyte of a text and cuts it at a byte, which may fall inside a
+// character; the sheet reaches libcue as UTF-8, so only such a cut makes a text invalid.
 std::string Text(const char* value)
 {
-    return value != nullptr ? std::string(value) : std::string();
+    std::string text = value != nullptr ? std::string(value) : std::string();
+    for (int cut = 0; cut < 3 && !IsValidUtf8(text); ++cut) {
+        text.pop_back();
+    }
+    return text;
 }
 
 std::string CdText(Pti field, Cdtext* text)

@@ -136,3 +136,21 @@ TEST(CueSheetReader, ASheetReadsAfterABrokenOneAsItDoesAlone)
         EXPECT_EQ(result.sheet->tracks[0].performer, "Night Trains");
     }
 }
+
+// libcue keeps at most about a kilobyte of a text, cut at a byte; a cut must not leave half a
+// character behind.
+TEST(CueSheetReader, ALongTextIsCutBetweenCharacters)
+{
+    for (const std::string character : {"ё", "€", "𝄞"}) {
+        std::string title;
+        while (title.size() < 3000) {
+            title += character;
+        }
+        const CueSheetResult result = ParseCueSheet(Sheet(kComposerUtf8, title));
+        ASSERT_TRUE(result.sheet) << result.error;
+        const std::string& read = result.sheet->title;
+        EXPECT_GT(read.size(), 900U) << character;
+        EXPECT_EQ(read.size() % character.size(), 0U) << character;
+        EXPECT_TRUE(title.starts_with(read)) << character;
+    }
+}

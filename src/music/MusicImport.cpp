@@ -108,7 +108,7 @@ public:
             }
         }
         for (const fs::path& file : sources.audioFiles) {
-            if (imageFiles_.contains(FileIdentity(file))) {
+            if (!imageFiles_.empty() && imageFiles_.contains(FileIdentity(file))) {
                 continue;
             }
             if (!Step()) {
@@ -209,7 +209,7 @@ private:
             folders.push_back(track.file.parent_path());
         }
         std::sort(folders.begin(), folders.end(), [](const fs::path& a, const fs::path& b) {
-            return NaturalLess(a.string(), b.string());
+            return NaturalLess(a.native(), b.native());
         });
         folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
         for (MusicTrack& track : tracks_) {

@@ -29,7 +29,7 @@ public:
             Add(path);
         }
         const auto natural = [](const fs::path& a, const fs::path& b) {
-            return NaturalLess(a.string(), b.string());
+            return NaturalLess(a.native(), b.native());
         };
         std::sort(sources_.audioFiles.begin(), sources_.audioFiles.end(), natural);
         std::sort(sources_.cueSheets.begin(), sources_.cueSheets.end(), natural);
@@ -159,7 +159,7 @@ fs::path FindCueImage(const fs::path& sheet, const std::string& name)
         }
     }
     std::sort(candidates.begin(), candidates.end(), [](const fs::path& a, const fs::path& b) {
-        return NaturalLess(a.string(), b.string());
+        return NaturalLess(a.native(), b.native());
     });
     return candidates.empty() ? fs::path() : candidates.front();
 }

@@ -114,7 +114,6 @@ TEST(KeptBlockStream, SeeksFromEachPositionAndStopsAtTheEnd)
 
     stream.seek(static_cast<long>(bytes.size()) + 50, TagLib::IOStream::Beginning);
     EXPECT_TRUE(stream.readBlock(10).isEmpty());
-    stream.clear();
     stream.seek(0, TagLib::IOStream::Beginning);
     EXPECT_TRUE(Text(stream.readBlock(8)) == bytes.substr(0, 8));
     EXPECT_TRUE(stream.readOnly());
@@ -141,4 +140,23 @@ TEST(KeptBlockStream, AClaimBeyondTheFileTakesNoMoreMemoryThanTheFile)
     stream.seek(10, TagLib::IOStream::Beginning);
     EXPECT_TRUE(Text(stream.readBlock(256 * kKiB * kKiB)) == bytes.substr(10));
     EXPECT_LT(kept.size(), 2 * bytes.size());
+}
+
+// Reads of a few kilobytes in a row, as TagLib scans frames: each crosses pages and windows.
+TEST(KeptBlockStream, SmallReadsInARowGiveTheFileInOrder)
+{
+    TempFolder folder;
+    const std::string bytes = Bytes(100 * kKiB + 7, 5);
+    TagLib::ByteVector kept;
+    KeptBlockStream stream(folder.Write("a.bin", bytes), kept);
+    for (const unsigned long step : {1UL, 3000UL, 8 * kKiB, 8 * kKiB + 1}) {
+        SCOPED_TRACE(step);
+        stream.seek(0, TagLib::IOStream::Beginning);
+        std::string read;
+        for (TagLib::ByteVector block = stream.readBlock(step); !block.isEmpty();
+             block = stream.readBlock(step)) {
+            read += Text(block);
+        }
+        EXPECT_TRUE(read == bytes);
+    }
 }

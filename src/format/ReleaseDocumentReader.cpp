@@ -1,182 +1,61 @@
-#include "format/PrintableText.h"
 #include "format/ReleaseDocument.h"
-
-#include <algorithm>
-#include <nlohmann/json.hpp>
-#include <utility>
+#include "format/ReleaseValues.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-// Thrown inside the reader only, to end it with the message for the first fault found.
-struct ReleaseFileFault
-{
-    std::string message;
-};
-
-[[noreturn]] void Fail(std::string message)
-{
-    throw ReleaseFileFault{std::move(message)};
-}
-
-std::string Quoted(std::string_view field)
-{
-    return "field '" + PrintableText(field) + "'";
-}
-
-// The index of the row named `name`, or the table's size when there is none.
-template <typename Table> std::size_t IndexOf(const Table& table, std::string_view name)
-{
-    const auto found = std::find_if(table.begin(), table.end(),
-                                    [name](const auto& row) { return row.name == name; });
-    return static_cast<std::size_t>(found - table.begin());
-}
-
-class Reader
+// Keeps every value as the file gives it.
+class DocumentSink final : public ReleaseValueSink
 {
 public:
-    ReleaseDocument Read(Json& file)
+    void Reset() override { document_ = {}; }
+
+    void Begin(const ReleaseKey& key) override
     {
-        if (!file.is_object()) {
-            Fail("a release file must hold a JSON object");
+        switch (key.kind) {
+        case ReleaseKey::Kind::Field:
+            document_.fields.at(key.index).reset();
+            break;
+        case ReleaseKey::Kind::Box:
+            document_.boxes.at(key.index).emplace();
+            break;
+        case ReleaseKey::Kind::LinkText:
+            document_.linkText.reset();
+            break;
+        case ReleaseKey::Kind::Options:
+            document_.options.fill(std::nullopt);
+            break;
         }
-        for (const auto& item : file.items()) {
-            ReadField(item.key(), item.value());
-        }
-        return std::move(document_);
     }
+
+    void Text(const ReleaseKey& key, std::string_view utf8) override
+    {
+        (key.kind == ReleaseKey::Kind::LinkText ? document_.linkText
+                                                : document_.fields.at(key.index)) = utf8;
+    }
+
+    void Element(const ReleaseKey& key, std::string_view utf8) override
+    {
+        document_.boxes.at(key.index)->emplace_back(utf8);
+    }
+
+    void EndBox(const ReleaseKey& /*key*/) override {}
+
+    void Option(std::size_t index, bool value) override { document_.options.at(index) = value; }
+
+    ReleaseDocument Take() { return std::move(document_); }
 
 private:
-    void ReadField(const std::string& name, Json& value)
-    {
-        if (const std::size_t field = IndexOf(kSingleLineFields, name);
-            field < kSingleLineFields.size()) {
-            document_.fields.at(field) = SingleLine(name, value);
-        } else if (const std::size_t box = IndexOf(kMultiLineFields, name);
-                   box < kMultiLineFields.size()) {
-            document_.boxes.at(box) = Lines(name, value);
-        } else if (name == kLinkTextKey) {
-            document_.linkText = SingleLine(name, value);
-        } else if (name == kOptionsKey) {
-            ReadOptions(value);
-        } else {
-            Fail("unknown " + Quoted(name));
-        }
-    }
-
-    enum class TextFault
-    {
-        None,
-        NotAString,
-        ZeroCharacter
-    };
-
-    static TextFault CheckText(const Json& value)
-    {
-        if (!value.is_string()) {
-            return TextFault::NotAString;
-        }
-        const auto& text = value.get_ref<const std::string&>();
-        return text.find('\0') != std::string::npos ? TextFault::ZeroCharacter : TextFault::None;
-    }
-
-    [[noreturn]] static void FailText(TextFault fault, const std::string& field)
-    {
-        Fail(Quoted(field) +
-             (fault == TextFault::NotAString ? " must be a string" : " holds a zero character"));
-    }
-
-    // The text moved out of the document, which is read once.
-    static std::string Text(const std::string& field, Json& value)
-    {
-        if (const TextFault fault = CheckText(value); fault != TextFault::None) {
-            FailText(fault, field);
-        }
-        return std::move(value.get_ref<std::string&>());
-    }
-
-    // A single-line edit cannot hold a line break, so a release file cannot either.
-    static std::string SingleLine(const std::string& field, Json& value)
-    {
-        std::string text = Text(field, value);
-        if (text.find_first_of("\r\n") != std::string::npos) {
-            Fail(Quoted(field) + " must be a single line");
-        }
-        return text;
-    }
-
-    static std::vector<std::string> Lines(const std::string& field, Json& value)
-    {
-        if (!value.is_array()) {
-            Fail(Quoted(field) + " must be an array of strings");
-        }
-        std::vector<std::string> lines;
-        lines.reserve(value.size());
-        for (std::size_t index = 0; index < value.size(); ++index) {
-            // The element's name is made for a message only: a box may have a million lines.
-            if (const TextFault fault = CheckText(value[index]); fault != TextFault::None) {
-                FailText(fault, field + "[" + std::to_string(index) + "]");
-            }
-            lines.push_back(std::move(value[index].get_ref<std::string&>()));
-        }
-        return lines;
-    }
-
-    void ReadOptions(const Json& options)
-    {
-        if (!options.is_object()) {
-            Fail(Quoted(kOptionsKey) + " must be an object");
-        }
-        for (const auto& item : options.items()) {
-            const std::string& name = item.key();
-            const Json& value = item.value();
-            const std::string field = std::string(kOptionsKey) + "." + name;
-            const std::size_t option = IndexOf(kExportOptionFields, name);
-            if (option == kExportOptionFields.size()) {
-                Fail("unknown " + Quoted(field));
-            }
-            if (!value.is_boolean()) {
-                Fail(Quoted(field) + " must be true or false");
-            }
-            document_.options.at(option) = value.get<bool>();
-        }
-    }
-
     ReleaseDocument document_;
 };
-
-// nlohmann's messages start with an identifier such as "[json.exception.parse_error.101] ", and
-// show the bytes last read as they stand, but for controls below DEL.
-std::string ParseErrorMessage(std::string_view what)
-{
-    const std::size_t end = what.find("] ");
-    return PrintableText(end == std::string_view::npos ? what : what.substr(end + 2));
-}
-
-std::vector<std::string> KeysOf(const Json& file)
-{
-    std::vector<std::string> keys;
-    for (const auto& item : file.items()) {
-        keys.push_back(item.key());
-    }
-    return keys;
-}
 
 } // namespace
 
 ReleaseDocumentResult ReadReleaseDocument(std::string_view json)
 {
-    Json file;
-    try {
-        file = Json::parse(json);
-    } catch (const Json::exception& error) {
-        return {std::nullopt, "not valid JSON: " + ParseErrorMessage(error.what()), {}};
+    DocumentSink sink;
+    ReleaseValuesRead read = ReadReleaseValues(json, sink);
+    if (!read.error.empty()) {
+        return {std::nullopt, std::move(read.error), {}};
     }
-    try {
-        ReleaseDocument document = Reader().Read(file);
-        return {std::move(document), {}, KeysOf(file)};
-    } catch (const ReleaseFileFault& fault) {
-        return {std::nullopt, fault.message, {}};
-    }
+    return {sink.Take(), {}, std::move(read.keys)};
 }

@@ -124,6 +124,55 @@ TEST(ReleaseFile, LinesBeyondAnArraysCapacityAreDropped)
     EXPECT_EQ(release.record.archiveUrls[9].Text(), "u10");
 }
 
+TEST(ReleaseFile, AReturnEndingAnElementJoinsTheNextElementsLineBreak)
+{
+    // The elements are one text joined by LF: "a" CR, LF, "b" is two lines, not three.
+    const ReleaseFile release = Parsed(R"({"personnel": ["a\r", "b", "c\r\r", "d"]})");
+    const auto& personnel = release.record.personnel;
+    EXPECT_EQ(personnel[0].Text(), "a");
+    EXPECT_EQ(personnel[1].Text(), "b");
+    EXPECT_EQ(personnel[2].Text(), "c");
+    EXPECT_EQ(personnel[3].Text(), "");
+    EXPECT_EQ(personnel[4].Text(), "d");
+    EXPECT_EQ(UsedSlotCount(personnel), 5);
+}
+
+TEST(ReleaseFile, ALineIsBlankWhenItsFirst199CharactersAre)
+{
+    const ReleaseFile release =
+        Parsed(R"({"archiveUrls": [")" + std::string(199, ' ') + R"(x", "u1"]})");
+    EXPECT_EQ(release.record.archiveUrls[0].Text(), "u1");
+    EXPECT_EQ(UsedSlotCount(release.record.archiveUrls), 1);
+}
+
+TEST(ReleaseFile, CharactersLeftOutOfTheSlotsAreStillCounted)
+{
+    std::string urls = R"(["u0")";
+    for (int i = 1; i < 12; ++i) {
+        urls += R"(, "u♫")";
+    }
+    const ReleaseFile release = Parsed(R"({"archiveUrls": )" + urls + R"(], "password": ")" +
+                                       std::string(300, 'p') + R"(♫"})");
+    EXPECT_EQ(release.record.archiveUrls[9].Text(), "u?");
+    const std::vector<ReplacedCharacters> expected = {{"archiveUrls", 11}, {"password", 1}};
+    EXPECT_EQ(release.replaced, expected);
+}
+
+TEST(ReleaseFile, AKeyGivenTwiceKeepsItsFirstPlaceAndItsLastValue)
+{
+    const ReleaseFile release = Parsed(R"({"review": ["♫", "x"], "artist": "é", "label": 1,
+        "review": ["y"], "label": "L", "options": {"urlsHorizontal": false, "urlsHorizontal": 0,
+        "urlsHorizontal": true}})");
+    EXPECT_EQ(release.record.review[0].Text(), "y");
+    EXPECT_TRUE(release.record.review[1].IsEmpty());
+    EXPECT_EQ(release.record.label.Text(), "L");
+    EXPECT_TRUE(release.options.urlsHorizontal);
+    EXPECT_EQ(release.replaced, (std::vector<ReplacedCharacters>{{"artist", 1}}));
+
+    const std::vector<ReplacedCharacters> inFirstPlaces = {{"review", 1}, {"artist", 1}};
+    EXPECT_EQ(Parsed(R"({"review": [], "artist": "é", "review": ["♫"]})").replaced, inFirstPlaces);
+}
+
 TEST(ReleaseFile, CharactersWithoutAWindows1251FormBecomeQuestionMarksCountedByField)
 {
     const ReleaseFile release =
@@ -209,7 +258,19 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"ZeroCharacter", R"({"personnel": ["A\u0000B"]})",
                      "field 'personnel[0]' holds a zero character"},
         RejectedCase{"FirstFaultInFileOrderIsNamed", R"({"zzz": 1, "artist": 2})",
-                     "unknown field 'zzz'"}),
+                     "unknown field 'zzz'"},
+        RejectedCase{"AKeyGivenTwiceIsJudgedByItsLastValueInItsFirstPlace",
+                     R"({"artist": "A", "zzz": 1, "artist": 2})",
+                     "field 'artist' must be a string"},
+        RejectedCase{"AnOptionGivenTwiceIsJudgedByItsLastValue",
+                     R"({"options": {"trackListFirst": true, "trackListFirst": null}})",
+                     "field 'options.trackListFirst' must be true or false"},
+        RejectedCase{"TheFirstWrongElementOfABoxIsNamed", R"({"review": ["a", [1, "b"], 2]})",
+                     "field 'review[1]' must be a string"},
+        RejectedCase{"AFaultInTheJsonComesBeforeEveryOther",
+                     R"({"zzz": 1, "artist": 2, "review": ["a",]})",
+                     "not valid JSON: parse error at line 1, column 40: syntax error while "
+                     "parsing value - unexpected ']'; expected '[', '{', or a literal"}),
     CaseName());
 
 TEST(ReleaseFile, DeeplyNestedTextIsRejectedWithoutHarm)

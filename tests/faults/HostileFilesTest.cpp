@@ -50,9 +50,12 @@ TEST(OutOfMemoryTest, TheRendererSaysSoAndWritesNothing)
     setup.addressSpaceLimit = kMemoryLimit;
     const ChildOutcome outcome = RunToEnd(RenderCommand(settings, release, post), setup);
     EXPECT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
-    EXPECT_EQ(outcome.exitCode, 1) << outcome.errors;
-    if (outcome.errors.find("not enough memory") == std::string::npos) {
-        // A reader that bounds its memory refuses the file instead; either way nothing is written.
+    if (outcome.errors.find("not enough memory") != std::string::npos) {
+        EXPECT_EQ(outcome.exitCode, 1) << outcome.errors;
+    } else {
+        // A reader that bounds its memory refuses the file, as it refuses any release file that is
+        // not one; either way nothing is written.
+        EXPECT_EQ(outcome.exitCode, 2) << outcome.errors;
         EXPECT_TRUE(outcome.errors.starts_with("sleevescribe-render: ")) << outcome.errors;
     }
     EXPECT_EQ(FileBytes(post), "old post");

@@ -1,5 +1,6 @@
 #include "music/CueSheetReader.h"
 
+#include "io/Utf8.h"
 #include "io/Windows1251.h"
 
 #include <fstream>
@@ -29,15 +30,27 @@ struct CdDeleter
     void operator()(Cd* cd) const { cd_delete(cd); }
 };
 
-// libcue keeps about a kilobyte of a text and cuts it at a byte, which may fall inside a
-// character; the sheet reaches libcue as UTF-8, so only such a cut makes a text invalid.
+// libcue keeps about a kilobyte of a text, cuts it at a byte, which may fall inside a character,
+// and after some broken sheets hands over a few bytes beyond its buffer. The sheet reached it as
+// UTF-8, so of each text we keep the first kilobyte's whole characters and nothing after the
+// first byte that is not one.
+constexpr std::size_t kMostTextBytes = 1000;
+
 std::string Text(const char* value)
 {
-    std::string text = value != nullptr ? std::string(value) : std::string();
-    for (int cut = 0; cut < 3 && !IsValidUtf8(text); ++cut) {
-        text.pop_back();
+    if (value == nullptr) {
+        return {};
     }
-    return text;
+    const std::string_view text = std::string_view(value).substr(0, kMostTextBytes);
+    std::size_t whole = 0;
+    while (whole < text.size()) {
+        const std::size_t length = DecodeUtf8(text.substr(whole)).length;
+        if (length == 0) {
+            break;
+        }
+        whole += length;
+    }
+    return std::string(text.substr(0, whole));
 }
 
 std::string CdText(Pti field, Cdtext* text)

@@ -137,8 +137,8 @@ TEST(CueSheetReader, ASheetReadsAfterABrokenOneAsItDoesAlone)
     }
 }
 
-// libcue keeps at most about a kilobyte of a text, cut at a byte; a cut must not leave half a
-// character behind.
+// libcue keeps at most about a kilobyte of a text, cut at a byte; the reader keeps whole
+// characters of its first kilobyte.
 TEST(CueSheetReader, ALongTextIsCutBetweenCharacters)
 {
     for (const std::string character : {"ё", "€", "𝄞"}) {
@@ -149,7 +149,8 @@ TEST(CueSheetReader, ALongTextIsCutBetweenCharacters)
         const CueSheetResult result = ParseCueSheet(Sheet(kComposerUtf8, title));
         ASSERT_TRUE(result.sheet) << result.error;
         const std::string& read = result.sheet->title;
-        EXPECT_GT(read.size(), 900U) << character;
+        EXPECT_GT(read.size(), 990U) << character;
+        EXPECT_LE(read.size(), 1000U) << character;
         EXPECT_EQ(read.size() % character.size(), 0U) << character;
         EXPECT_TRUE(title.starts_with(read)) << character;
     }

@@ -134,7 +134,8 @@ std::vector<Comparison> Comparisons()
     rows.push_back(ReferenceImportComparison());
     const std::string import =
         "import of 200 MP3 files, each with its tags and a 500 KB cover picture";
-    rows.push_back({import, "ImportMusicFolder", "reading the first 1 MB of each file, one buffer",
+    rows.push_back({import, "ImportMusicFolder",
+                    "reading the first 1 MB of each file, one page-aligned buffer",
                     Run("ReadFirstMegabytes", 0), Quantity::Time, Comparison::Limit{2.0, false}});
     rows.push_back({import, "ImportMusicFolder",
                     "reading the first 1 MB of each file, a fresh buffer each",

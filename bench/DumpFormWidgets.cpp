@@ -7,6 +7,7 @@
 // for the form's start: the same widgets built by hand, without the template engine or the
 // settings file.
 #include "app/SleevescribeApp.h"
+#include "dialogs/DialogListBox.h"
 #include "settings/BiographyList.h"
 #include "ui/QtFormPrompts.h"
 #include "ui/ReleaseFormDlg.h"
@@ -15,7 +16,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -150,7 +150,8 @@ private:
                           label->wordWrap() ? QStringLiteral("true") : QStringLiteral("false")));
             Line(QStringLiteral("%1->setAlignment(Qt::Alignment(%2));")
                      .arg(name, Enum(static_cast<int>(label->alignment()))));
-        } else if (const auto* list = qobject_cast<const QListWidget*>(&widget)) {
+        } else if (const auto* list = qobject_cast<const DialogListBox*>(&widget)) {
+            // The baseline holds the names as a list widget's items, sorted by the widget.
             Line(QStringLiteral("auto* %1 = new QListWidget(&dialog);").arg(name));
             Line(QStringLiteral("%1->setSelectionMode(QAbstractItemView::SingleSelection);")
                      .arg(name));
@@ -165,10 +166,10 @@ private:
                      .arg(list->frameShape()));
             Line(QStringLiteral("%1->addItems(ListedNames());").arg(name));
             Line(QStringLiteral("%1->setSortingEnabled(%2);")
-                     .arg(name, list->isSortingEnabled() ? QStringLiteral("true")
-                                                         : QStringLiteral("false")));
-            for (int row = 0; row < list->count(); ++row) {
-                names_ << list->item(row)->text();
+                     .arg(name, list->sorts() ? QStringLiteral("true") : QStringLiteral("false")));
+            const QAbstractItemModel& names = *list->model();
+            for (int row = 0; row < names.rowCount(); ++row) {
+                names_ << names.index(row, 0).data().toString();
             }
         } else {
             Line(QStringLiteral("#error no code for a %1")

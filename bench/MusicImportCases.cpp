@@ -6,9 +6,13 @@
 #include "music/MusicImport.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <taglib/taglib.h>
 #include <taglib/tstring.h>
 // After taglib.h, whose macros these use.
@@ -26,10 +30,41 @@ constexpr int kTrackCount = 200;
 constexpr std::size_t kPictureBytes = std::size_t{500} * 1024;
 constexpr std::size_t kAudioBytes = std::size_t{1536} * 1024; // about 40 seconds at 320 kbit/s
 constexpr std::size_t kBaselineBytes = std::size_t{1024} * 1024;
+constexpr std::size_t kPageBytes = 4096;
 
-// The frames of the 320 kbit/s fixture after its CBR header frame: whole frames of silence, which
-// repeat into a longer stream of the same rate.
-std::optional<std::string> SilentFrames(std::string& error)
+// The 320 kbit/s fixture's stream: its CBR header frame (the "Info" frame an encoder writes first)
+// and the whole frames of silence after it, which repeat into a longer stream of the same rate.
+struct SilentStream
+{
+    std::string header;
+    std::string frames;
+    std::uint32_t frameCount = 0; // of `frames`, as the header counts them
+};
+
+// Where the header frame keeps its counts: its tag, flags, frames, bytes, then a 100-byte table.
+constexpr std::string_view kInfoTag = "Info";
+constexpr std::size_t kFramesField = 8;
+constexpr std::size_t kBytesField = 12;
+constexpr std::size_t kSeekTable = 16;
+constexpr std::size_t kSeekTableEntries = 100;
+
+std::uint32_t ReadBigEndian(const std::string& bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    }
+    return value;
+}
+
+void WriteBigEndian(std::string& bytes, std::size_t at, std::uint32_t value)
+{
+    for (std::size_t i = 0; i < 4; ++i) {
+        bytes[at + i] = static_cast<char>(value >> (8 * (3 - i)));
+    }
+}
+
+std::optional<SilentStream> ReadSilentStream(std::string& error)
 {
     const fs::path fixture = fs::path(SLEEVESCRIBE_MUSIC_FIXTURES) / "silence-cbr320.mp3";
     const std::optional<std::string> bytes = ReadWholeFile(fixture);
@@ -40,7 +75,37 @@ std::optional<std::string> SilentFrames(std::string& error)
         error = "cannot read the frames of " + fixture.string();
         return std::nullopt;
     }
-    return bytes->substr(static_cast<std::size_t>(second));
+    SilentStream stream;
+    stream.header =
+        bytes->substr(static_cast<std::size_t>(first), static_cast<std::size_t>(second - first));
+    stream.frames = bytes->substr(static_cast<std::size_t>(second));
+    const std::size_t info = stream.header.find(kInfoTag);
+    if (info == std::string::npos || info + kSeekTable + kSeekTableEntries > stream.header.size()) {
+        error = "no CBR header frame in " + fixture.string();
+        return std::nullopt;
+    }
+    stream.frameCount = ReadBigEndian(stream.header, info + kFramesField);
+    return stream;
+}
+
+// A stream of about `bytes` as an encoder writes it: the header frame, counting what follows.
+std::string RippedStream(const SilentStream& stream, std::size_t bytes)
+{
+    std::string header = stream.header;
+    std::string frames;
+    std::uint32_t frameCount = 0;
+    while (header.size() + frames.size() < bytes) {
+        frames += stream.frames;
+        frameCount += stream.frameCount;
+    }
+    const std::size_t info = header.find(kInfoTag);
+    const auto total = static_cast<std::uint32_t>(header.size() + frames.size());
+    WriteBigEndian(header, info + kFramesField, frameCount);
+    WriteBigEndian(header, info + kBytesField, total);
+    for (std::size_t entry = 0; entry < kSeekTableEntries; ++entry) {
+        header[info + kSeekTable + entry] = static_cast<char>(entry * 256 / kSeekTableEntries);
+    }
+    return header + frames;
 }
 
 std::string CoverPicture()
@@ -91,18 +156,15 @@ std::optional<fs::path> AlbumFolder(std::string& error)
         error = failure;
         return made;
     }
-    const fs::path folder = BenchInputsFolder() / "music-album";
+    const fs::path folder = BenchInputsFolder() / "music-rip";
     const fs::path complete = folder / ".complete";
     if (!fs::exists(complete)) {
-        const std::optional<std::string> frames = SilentFrames(failure);
-        if (!frames) {
+        const std::optional<SilentStream> stream = ReadSilentStream(failure);
+        if (!stream) {
             error = failure;
             return std::nullopt;
         }
-        std::string audio;
-        while (audio.size() < kAudioBytes) {
-            audio += *frames;
-        }
+        const std::string audio = RippedStream(*stream, kAudioBytes);
         const std::string picture = CoverPicture();
         fs::create_directories(folder);
         for (int number = 1; number <= kTrackCount; ++number) {
@@ -150,14 +212,18 @@ void ReadFirstMegabytes(benchmark::State& state)
         return;
     }
     const bool freshBuffers = state.range(0) != 0;
-    std::string reused(kBaselineBytes, '\0');
+    // Page-aligned, as the file's bytes are: on some machines the kernel copies several times
+    // slower into memory that starts elsewhere in its page, and the least work there is should
+    // not pay that.
+    const std::unique_ptr<char, decltype(&std::free)> reused(
+        static_cast<char*>(std::aligned_alloc(kPageBytes, kBaselineBytes)), &std::free);
     for ([[maybe_unused]] auto _ : state) {
         std::size_t read = 0;
         for (const fs::directory_entry& entry : fs::directory_iterator(*folder)) {
             std::string fresh(freshBuffers ? kBaselineBytes : 0, '\0');
-            std::string& buffer = freshBuffers ? fresh : reused;
+            char* buffer = freshBuffers ? fresh.data() : reused.get();
             std::ifstream file(entry.path(), std::ios::binary);
-            file.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            file.read(buffer, static_cast<std::streamsize>(kBaselineBytes));
             read += static_cast<std::size_t>(file.gcount());
         }
         benchmark::DoNotOptimize(read);

@@ -1,6 +1,7 @@
 #include "dialogs/DialogBuilder.h"
 
 #include "dialogs/DialogFont.h"
+#include "dialogs/DialogListBox.h"
 #include "dialogs/DialogTextEdit.h"
 #include "dialogs/DialogUnits.h"
 #include "dialogs/ProgramResources.h"
@@ -10,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -86,12 +86,7 @@ QWidget* MakeCheckBox(const ControlTemplate& control, QWidget& parent)
 
 QWidget* MakeListBox(const ControlTemplate& control, QWidget& parent)
 {
-    auto* list = new QListWidget(&parent);
-    list->setSortingEnabled(control.styles.Has(ControlStyle::Sort));
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Every item is one line of text in one font; measuring each of a long list costs the form's
-    // start more than building all its other controls.
-    list->setUniformItemSizes(true);
+    auto* list = new DialogListBox(control.styles.Has(ControlStyle::Sort), &parent);
     list->setVerticalScrollBarPolicy(control.styles.Has(ControlStyle::VerticalScroll)
                                          ? Qt::ScrollBarAsNeeded
                                          : Qt::ScrollBarAlwaysOff);
@@ -127,7 +122,7 @@ constexpr std::array<KindTraits, 9> kKindTraits = {{
     {ControlKind::GroupBox, "GroupBox", false, &MakeGroupBox},
     {ControlKind::RadioButton, "RadioButton", true, &MakeRadioButton},
     {ControlKind::CheckBox, "CheckBox", true, &MakeCheckBox},
-    {ControlKind::ListBox, "ListWidget", true, &MakeListBox},
+    {ControlKind::ListBox, "ListView", true, &MakeListBox},
     {ControlKind::Icon, "Label", false, &MakeIcon},
 }};
 

@@ -16,13 +16,13 @@
 #include <array>
 #include <new>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -122,7 +122,7 @@ void FormPreview::WatchTheForm()
     // The biography panel fills the list box whenever it reloads the list the Lantern Square
     // post links names from.
     const QAbstractItemModel& names =
-        *controls_.Get<QListWidget>(static_cast<int>(ControlId::BiographyListBox)).model();
+        *controls_.Get<QAbstractItemView>(static_cast<int>(ControlId::BiographyListBox)).model();
     connect(&names, &QAbstractItemModel::rowsInserted, this, soon);
     connect(&names, &QAbstractItemModel::rowsRemoved, this, soon);
     connect(&names, &QAbstractItemModel::modelReset, this, soon);

@@ -25,3 +25,11 @@ void CBiographyList::Reset()
 {
     count_ = 0;
 }
+
+void CBiographyList::Reserve(std::size_t records)
+{
+    const std::size_t capacity = (records + kGrowBy - 1) / kGrowBy * kGrowBy;
+    if (capacity > records_.size()) {
+        records_.resize(capacity);
+    }
+}

@@ -29,6 +29,9 @@ public:
     void Append(BiographyRef&& record);
     // Sets the count back to 0; the storage stays.
     void Reset();
+    // The capacity appending that many records would reach, at once: a loader that knows its
+    // count moves no record while it appends.
+    void Reserve(std::size_t records);
 
     std::size_t count() const { return count_; }
     std::size_t capacity() const { return records_.size(); }

@@ -25,7 +25,9 @@ bool LoadBiographyRefs(CSettingsFile& settings, CBiographyList& list)
         return false;
     }
     list.Reset();
-    for (IniEntry& entry : settings.ReadSection(kPersonnelSection, BiographyRef::kMaxUrl)) {
+    std::vector<IniEntry> entries = settings.ReadSection(kPersonnelSection, BiographyRef::kMaxUrl);
+    list.Reserve(entries.size());
+    for (IniEntry& entry : entries) {
         list.Append(BiographyRef{std::move(entry.key), std::move(entry.value)});
     }
     settings.SetSection(std::string(kPersonnelSection));
@@ -41,7 +43,9 @@ bool ReloadBiographyList(CBiographyList& list, const std::filesystem::path& prog
         return false;
     }
     list.Reset();
-    for (IniEntry& entry : settings.ReadSection(kPersonnelSection, BiographyRef::kMaxUrl)) {
+    std::vector<IniEntry> entries = settings.ReadSection(kPersonnelSection, BiographyRef::kMaxUrl);
+    list.Reserve(entries.size());
+    for (IniEntry& entry : entries) {
         UnderscoresToSpaces(entry.key);
         list.Append(BiographyRef{std::move(entry.key), std::move(entry.value)});
     }

@@ -122,20 +122,26 @@ IniNameTable::IniNameTable(std::size_t names)
         slots *= 2;
     }
     slots_.assign(slots, Slot{});
+    held_.reserve(names);
 }
 
 std::size_t IniNameTable::Insert(std::string_view name, std::size_t index)
 {
     const std::size_t mask = slots_.size() - 1;
     const std::size_t hash = FoldedHash(name);
+    const auto hashBits = static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32);
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        Slot& held = slots_[slot];
-        if (held.index == kFree) {
-            held = {name, index, hash};
+        Slot& taken = slots_[slot];
+        if (taken.held == 0) {
+            held_.push_back({name, index});
+            taken = {static_cast<std::uint32_t>(held_.size()), hashBits};
             return index;
         }
-        if (held.hash == hash && EqualIgnoringLatinCase(held.name, name)) {
-            return held.index;
+        if (taken.hash == hashBits) {
+            const Held& held = held_[taken.held - 1];
+            if (EqualIgnoringLatinCase(held.name, name)) {
+                return held.index;
+            }
         }
     }
 }

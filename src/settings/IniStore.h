@@ -2,6 +2,7 @@
 
 #include "settings/IniLines.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -55,7 +56,9 @@ struct IniKeyValue
 };
 
 // Names as the store matches them, each under the index of the first entry of its name. Open
-// addressing: a map of nodes would cost more than the parse that fills it.
+// addressing: a map of nodes would cost more than the parse that fills it. A slot is the place
+// of its name among those held and part of its hash, so that a probe into the table of a large
+// section touches eight bytes and reads a name only when those bits agree.
 class IniNameTable
 {
 public:
@@ -66,14 +69,18 @@ public:
     std::size_t Insert(std::string_view name, std::size_t index);
 
 private:
-    static constexpr std::size_t kFree = static_cast<std::size_t>(-1);
     struct Slot
     {
+        std::uint32_t held = 0; // the place in held_ plus one; 0 for a free slot
+        std::uint32_t hash = 0; // the hash's upper half, compared before the names
+    };
+    struct Held
+    {
         std::string_view name;
-        std::size_t index = kFree;
-        std::size_t hash = 0; // compared before the names
+        std::size_t index;
     };
     std::vector<Slot> slots_;
+    std::vector<Held> held_;
 };
 
 // The changes IniSetValues makes, given one at a time, for a caller that needs to know what each

@@ -1,5 +1,6 @@
 #include "ui/BiographyPanel.h"
 
+#include "dialogs/DialogListBox.h"
 #include "dialogs/ProgramResources.h"
 #include "release/ControlIds.h"
 #include "settings/BiographyLoaders.h"
@@ -12,7 +13,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
-#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -27,14 +27,16 @@ constexpr std::string_view kNoChoice = "No choice in Bio-list!";
 
 BiographyPanel::BiographyPanel(const DialogControls& controls, CBiographyList& biographyList,
                                const std::filesystem::path& programDirectory, FormPrompts& prompts)
-    : list_(controls.Get<QListWidget>(static_cast<int>(ControlId::BiographyListBox))),
+    : list_(controls.Get<DialogListBox>(static_cast<int>(ControlId::BiographyListBox))),
       biographyList_(biographyList), programDirectory_(programDirectory), prompts_(prompts),
-      listView_(list_), copyAction_(MakeAction(kCopyNameStringId, &BiographyPanel::OnCopy)),
+      names_(*new BiographyNamesModel(list_.sorts(), &list_)),
+      copyAction_(MakeAction(kCopyNameStringId, &BiographyPanel::OnCopy)),
       editAction_(MakeAction(kEditReferenceStringId, &BiographyPanel::OnEdit)),
       deleteAction_(MakeAction(kDeleteReferenceStringId, &BiographyPanel::OnDelete)),
       addAction_(MakeAction(kAddReferenceStringId, &BiographyPanel::OnAdd)),
       copyTimer_(new QTimer(this))
 {
+    list_.setModel(&names_);
     copyTimer_->setSingleShot(true);
     copyTimer_->setInterval(0);
     connect(copyTimer_, &QTimer::timeout, this, &BiographyPanel::OnCopy);
@@ -59,7 +61,7 @@ QAction* BiographyPanel::MakeAction(int textId, void (BiographyPanel::*command)(
 
 void BiographyPanel::Reload()
 {
-    ReloadBiographyList(biographyList_, programDirectory_, listView_, prompts_);
+    ReloadBiographyList(biographyList_, programDirectory_, names_, prompts_);
 }
 
 bool BiographyPanel::eventFilter(QObject* watched, QEvent* event)
@@ -83,7 +85,7 @@ bool BiographyPanel::OnMouseEvent(const QMouseEvent& mouse)
         copyTimer_->start();
     }
     // A list box keeps its selection on a click below its last name; the view would clear it.
-    if (list_.itemAt(mouse.position().toPoint()) == nullptr) {
+    if (!list_.indexAt(mouse.position().toPoint()).isValid()) {
         list_.setFocus(Qt::MouseFocusReason);
         return true;
     }
@@ -92,13 +94,13 @@ bool BiographyPanel::OnMouseEvent(const QMouseEvent& mouse)
 
 void BiographyPanel::ShowToolTip(const QHelpEvent& help)
 {
-    const QListWidgetItem* item = list_.itemAt(help.pos());
-    if (item == nullptr) {
+    const QModelIndex index = list_.indexAt(help.pos());
+    if (!index.isValid()) {
         QToolTip::hideText();
         return;
     }
-    QToolTip::showText(help.globalPos(), UrlOf(item->text()), list_.viewport(),
-                       list_.visualItemRect(item));
+    QToolTip::showText(help.globalPos(), UrlOf(names_.NameAt(index.row())), list_.viewport(),
+                       list_.visualRect(index));
 }
 
 void BiographyPanel::OnContextMenu(const QPoint& at)
@@ -168,25 +170,25 @@ void BiographyPanel::OnDelete()
 
 void BiographyPanel::ReloadSelecting(const QString& name)
 {
-    const int selectedRow = list_.currentRow();
+    const int selectedRow = list_.currentIndex().row();
     Reload();
-    const QList<QListWidgetItem*> found = list_.findItems(name, Qt::MatchExactly);
-    const int row =
-        !found.isEmpty() ? list_.row(found.first()) : std::min(selectedRow, list_.count() - 1);
+    const int found = names_.RowOf(name);
+    const int row = found >= 0 ? found : std::min(selectedRow, names_.rowCount() - 1);
     if (!name.isEmpty() && row >= 0) {
-        list_.setCurrentRow(row);
+        list_.selectionModel()->setCurrentIndex(names_.index(row),
+                                                QItemSelectionModel::ClearAndSelect);
     }
 }
 
 QString BiographyPanel::SelectedName() const
 {
-    const QList<QListWidgetItem*> selected = list_.selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->text();
+    const QModelIndexList selected = list_.selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QString()
+                              : Windows1251ToQString(names_.NameAt(selected.first().row()));
 }
 
-QString BiographyPanel::UrlOf(const QString& name) const
+QString BiographyPanel::UrlOf(std::string_view listed) const
 {
-    const std::string listed = ToWindows1251(name);
     for (std::size_t i = 0; i < biographyList_.count(); ++i) {
         if (biographyList_[i].name == listed) {
             return Windows1251ToQString(biographyList_[i].url);

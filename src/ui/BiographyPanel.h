@@ -2,8 +2,8 @@
 
 #include "dialogs/DialogBuilder.h"
 #include "settings/BiographyList.h"
+#include "ui/BiographyNamesModel.h"
 #include "ui/FormPrompts.h"
-#include "ui/ListWidgetBiographyView.h"
 
 #include <filesystem>
 #include <QObject>
@@ -11,7 +11,7 @@
 
 class QAction;
 class QHelpEvent;
-class QListWidget;
+class DialogListBox;
 class QMouseEvent;
 class QPoint;
 class QTimer;
@@ -57,13 +57,14 @@ private:
     // that took the place of the selected one.
     void ReloadSelecting(const QString& name);
     QString SelectedName() const;
-    QString UrlOf(const QString& name) const;
+    QString UrlOf(std::string_view listed) const;
 
-    QListWidget& list_;
+    DialogListBox& list_;
     CBiographyList& biographyList_;
     const std::filesystem::path& programDirectory_;
     FormPrompts& prompts_;
-    ListWidgetBiographyView listView_;
+    // The box's model; the box owns it.
+    BiographyNamesModel& names_;
     QAction* copyAction_;
     QAction* editAction_;
     QAction* deleteAction_;

@@ -27,6 +27,9 @@ QWidget& MoveControlsOnto(QDialog& form)
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("formPageWidget"));
     page->setFixedSize(form.size());
+    // With the form's font from the start, no control sees its font change on the way and lays
+    // itself out again (a long list does so row by row).
+    page->setFont(form.font());
     // children() lists the widgets in their stacking order, which moving them one by one keeps.
     for (QObject* child : form.children()) {
         auto* widget = qobject_cast<QWidget*>(child);

@@ -14,7 +14,7 @@
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
@@ -27,11 +27,11 @@ namespace {
 
 const std::string kNotFound = "The File Sleevescribe.ini not found!";
 
-QStringList Items(const QListWidget& list)
+QStringList Items(const QListView& list)
 {
     QStringList items;
-    for (int row = 0; row < list.count(); ++row) {
-        items << list.item(row)->text();
+    for (int row = 0; row < list.model()->rowCount(); ++row) {
+        items << list.model()->index(row, 0).data().toString();
     }
     return items;
 }
@@ -67,10 +67,12 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }
 
-    QListWidget& ListBox() const
+    QListView& ListBox() const
     {
-        return form_->controls().Get<QListWidget>(static_cast<int>(ControlId::BiographyListBox));
+        return form_->controls().Get<QListView>(static_cast<int>(ControlId::BiographyListBox));
     }
+
+    QModelIndex Row(int row) const { return ListBox().model()->index(row, 0); }
 
     // Clicks "Add" and runs `whileOpen` in the dialog's modal loop; false when no dialog opened.
     bool ClickAdd(const std::function<void(CAddBiographyDlg&)>& whileOpen)
@@ -101,10 +103,7 @@ private:
         QCoreApplication::processEvents();
     }
 
-    QPoint RowCenter(int row) const
-    {
-        return ListBox().visualItemRect(ListBox().item(row)).center();
-    }
+    QPoint RowCenter(int row) const { return ListBox().visualRect(Row(row)).center(); }
     QPoint BelowTheNames() const { return {5, ListBox().viewport()->height() - 5}; }
 
     // Right-clicks the list box at `at` and chooses `entry` from its menu; the menu's entries.
@@ -142,8 +141,8 @@ private:
 
     QString Selected() const
     {
-        const QList<QListWidgetItem*> selected = ListBox().selectedItems();
-        return selected.isEmpty() ? QString() : selected.first()->text();
+        const QModelIndexList selected = ListBox().selectionModel()->selectedIndexes();
+        return selected.isEmpty() ? QString() : selected.first().data().toString();
     }
 
     std::unique_ptr<WorkingFolder> folder_;
@@ -185,12 +184,12 @@ private Q_SLOTS:
         WriteSettings("[Personnel]\r\nZoe=UZ\r\nAnn_Smith=U1\r\n");
         StartForm();
         QApplication::clipboard()->setText(QStringLiteral("before"));
-        const QRect annSmith = ListBox().visualItemRect(ListBox().item(0));
-        QCOMPARE(ListBox().item(0)->text(), QStringLiteral("Ann Smith"));
+        const QRect annSmith = ListBox().visualRect(Row(0));
+        QCOMPARE(Row(0).data().toString(), QStringLiteral("Ann Smith"));
 
         DoubleClick(annSmith.center());
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Ann Smith "));
-        QCOMPARE(ListBox().selectedItems(), QList<QListWidgetItem*>{ListBox().item(0)});
+        QCOMPARE(ListBox().selectionModel()->selectedIndexes(), QModelIndexList{Row(0)});
         QCOMPARE(QApplication::focusWidget(), &ListBox());
 
         DoubleClick(annSmith.center());
@@ -356,7 +355,7 @@ private Q_SLOTS:
 
         QVERIFY(!ClickAdd([](CAddBiographyDlg&) {}));
         QCOMPARE(prompts_.messages, (std::vector<std::string>{kNotFound, kNotFound}));
-        QCOMPARE(ListBox().count(), 0);
+        QCOMPARE(ListBox().model()->rowCount(), 0);
         // The post goes on linking what the last load found.
         QCOMPARE(list_.count(), std::size_t{1});
         QVERIFY(!std::filesystem::exists(folder_->Path(QStringLiteral("Sleevescribe.ini"))));

@@ -15,7 +15,7 @@
 #include <QFontMetrics>
 #include <QJsonDocument>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -128,10 +128,11 @@ void ReleaseFormTest::freshFormShowsItsStartState()
     QCOMPARE(form.record(), ReleaseRecord());
     QVERIFY(started.prompts.messages.empty());
 
-    const auto& list = started.Control<QListWidget>(ControlId::BiographyListBox);
+    const QAbstractItemModel& list =
+        *started.Control<QListView>(ControlId::BiographyListBox).model();
     QStringList names;
-    for (int row = 0; row < list.count(); ++row) {
-        names << list.item(row)->text();
+    for (int row = 0; row < list.rowCount(); ++row) {
+        names << list.index(row, 0).data().toString();
     }
     QCOMPARE(names, QStringList({QStringLiteral("Ann Smith"), QStringLiteral("Mark"),
                                  QStringLiteral("Zoe Keating")}));
@@ -144,7 +145,7 @@ void ReleaseFormTest::missingSettingsFileIsReportedBeforeTheFormOpensWithAnEmpty
     QCOMPARE(started.prompts.messages,
              std::vector<std::string>({"The File Sleevescribe.ini not found!"}));
     QCOMPARE(started.prompts.windowVisibleAtMessage, std::vector<bool>({false}));
-    QCOMPARE(started.Control<QListWidget>(ControlId::BiographyListBox).count(), 0);
+    QCOMPARE(started.Control<QListView>(ControlId::BiographyListBox).model()->rowCount(), 0);
     QVERIFY(started.form->isVisible());
 }
 

@@ -6,7 +6,7 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,11 +25,11 @@ namespace {
 
 QStringList ListedNames(const CReleaseFormDlg& form)
 {
-    const auto& list =
-        form.controls().Get<QListWidget>(static_cast<int>(ControlId::BiographyListBox));
+    const QAbstractItemModel& list =
+        *form.controls().Get<QListView>(static_cast<int>(ControlId::BiographyListBox)).model();
     QStringList names;
-    for (int row = 0; row < list.count(); ++row) {
-        names << list.item(row)->text();
+    for (int row = 0; row < list.rowCount(); ++row) {
+        names << list.index(row, 0).data().toString();
     }
     return names;
 }

@@ -26,6 +26,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -572,11 +573,12 @@ void PreviewWindowTest::previewFollowsADeleteFromTheBiographyList()
     const QString link = QStringLiteral("[url=http://example.org/evans]Bill Evans[/url]");
     QTRY_VERIFY(f.Tab(Site::LanternSquare).postText().contains(link));
 
-    auto& list = f.Control<QListWidget>(ControlId::BiographyListBox);
-    const QList<QListWidgetItem*> found =
-        list.findItems(QStringLiteral("Bill Evans"), Qt::MatchExactly);
+    auto& list = f.Control<QListView>(ControlId::BiographyListBox);
+    const QModelIndexList found =
+        list.model()->match(list.model()->index(0, 0), Qt::DisplayRole,
+                            QStringLiteral("Bill Evans"), -1, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
-    list.setCurrentItem(found.first());
+    list.setCurrentIndex(found.first());
     f.prompts.answers = {true};
     f.form->biographyPanel().deleteAction().trigger();
     QTRY_VERIFY(

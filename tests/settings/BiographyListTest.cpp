@@ -77,6 +77,23 @@ TEST(BiographyListTest, GrowsByFourAndNeverShrinks)
     EXPECT_EQ(Records(list), (std::vector<BiographyRef>{{"Solo", "U"}}));
 }
 
+TEST(BiographyListTest, ReservesTheCapacityAppendingWouldReach)
+{
+    CBiographyList list;
+    const std::vector<std::pair<std::size_t, std::size_t>> reservedToCapacity{
+        {0, 4}, {3, 4}, {5, 8}, {12, 12}, {2, 12}, {13, 16}};
+    for (const auto& [reserved, capacity] : reservedToCapacity) {
+        list.Reserve(reserved);
+        EXPECT_EQ(list.capacity(), capacity) << reserved << " reserved";
+    }
+    const std::vector<BiographyRef> refs = Numbered(16);
+    for (const BiographyRef& ref : refs) {
+        list.Append(ref);
+    }
+    EXPECT_EQ(list.capacity(), 16U);
+    EXPECT_EQ(Records(list), refs);
+}
+
 // A settings file of its own in its own folder, with the folder as the program directory.
 class BiographyLoaderTest : public testing::Test
 {

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The order in which a sorting biography list box lists its names (Windows-1251 bytes):
+// alphabetically in the user's language (the default locale when the order is made) and without
+// regard to case, names that differ only in case side by side in one order whatever the locale.
+class BiographyListingOrder
+{
+public:
+    BiographyListingOrder();
+
+    // True when `left` lists before `right`.
+    bool Before(std::string_view left, std::string_view right) const;
+    // The positions of `names` in listing order, each name's key made once.
+    std::vector<std::size_t> Sorted(std::span<const std::string_view> names) const;
+
+private:
+    // The C and POSIX locales collate by code points: there a name's key comes from a table of
+    // its bytes, with no text made.
+    class CodePointKeys;
+
+    QCollatorSortKey KeyOf(const QString& name) const;
+    std::vector<std::size_t> SortedByCollator(std::span<const std::string_view> names) const;
+    std::vector<std::size_t> SortedByCodePoints(std::span<const std::string_view> names) const;
+
+    QCollator collator_;
+    // Null outside the C locale, and when a byte does not fold to one character.
+    const CodePointKeys* codePoints_;
+};
+
+class BiographyListingOrder::CodePointKeys
+{
+public:
+    // The table of Windows-1251, or null when it cannot be made.
+    static const CodePointKeys* Windows1251();
+
+    // Keys compare as byte strings (shorter first) in the order the C locale's collator gives
+    // the names folded to one case, then the names themselves.
+    static std::size_t KeySize(std::string_view name);
+    // Writes the key of `name` from `out` on; returns its end.
+    char* WriteKey(std::string_view name, char* out) const;
+    std::string KeyOf(std::string_view name) const;
+
+private:
+    // For each byte, the rank of its folded code point among all bytes' (1 up, so that 0 ends
+    // the folded part) and the rank of its own (0 up).
+    std::array<unsigned char, 256> folded_{};
+    std::array<unsigned char, 256> own_{};
+};

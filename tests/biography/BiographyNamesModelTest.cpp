@@ -1,0 +1,201 @@
+#include "ui/BiographyNamesModel.h"
+
+#include "settings/BiographyList.h"
+#include "ui/Windows1251QString.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <QLocale>
+#include <QTest>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+QStringList Items(const BiographyNamesModel& model)
+{
+    QStringList items;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        items << model.index(row).data().toString();
+    }
+    return items;
+}
+
+QStringList Utf8(std::initializer_list<const char*> texts)
+{
+    QStringList list;
+    for (const char* text : texts) {
+        list << QString::fromUtf8(text);
+    }
+    return list;
+}
+
+CBiographyList ListOf(const std::vector<std::string>& names)
+{
+    CBiographyList list;
+    for (const std::string& name : names) {
+        list.Append(BiographyRef{name, "U"});
+    }
+    return list;
+}
+
+// The listing order as the collator gives it, one pair at a time: each name folded to one case,
+// then names equal but for case in code-point order.
+QStringList CollatedOrder(const std::vector<std::string>& names)
+{
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    QStringList texts;
+    for (const std::string& name : names) {
+        texts << Windows1251ToQString(name);
+    }
+    std::sort(texts.begin(), texts.end(), [&](const QString& left, const QString& right) {
+        const int order =
+            collator.sortKey(left.toCaseFolded()).compare(collator.sortKey(right.toCaseFolded()));
+        return order != 0 ? order < 0 : left < right;
+    });
+    return texts;
+}
+
+// Short names over letters of both cases, Cyrillic, digits, marks and the bytes above 0x7F, so
+// that many are equal but for case or are the start of another.
+std::vector<std::string> RandomNames(std::size_t count, unsigned seed)
+{
+    std::string alphabet = "aAbBzZ09 _-.'";
+    for (int byte = 0x80; byte <= 0xFF; byte += 3) {
+        alphabet.push_back(static_cast<char>(byte));
+    }
+    alphabet += "\xA8\xB8\xC0\xE0\xDF\xFF";
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<std::size_t> length(1, 5);
+    std::uniform_int_distribution<std::size_t> letter(0, alphabet.size() - 1);
+    std::vector<std::string> names(count);
+    for (std::string& name : names) {
+        for (std::size_t n = length(random); n > 0; --n) {
+            name.push_back(alphabet[letter(random)]);
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+// The names in Windows-1251, as the list holds them.
+using Names = std::vector<std::string>;
+Q_DECLARE_METATYPE(Names)
+
+class BiographyNamesModelTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void listsNames_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("sorts");
+        QTest::addColumn<Names>("names");
+        QTest::addColumn<QStringList>("listed");
+
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("caseless, same names in case order")
+            << english << true << Names{"bob", "Zoe", "ann", "Ann", "Mark", "Ann Smith"}
+            << Utf8({"Ann", "ann", "Ann Smith", "bob", "Mark", "Zoe"});
+        QTest::newRow("Cyrillic after Latin, in its own order")
+            << english << true << Names{"\xDF", "Zoe", "\xE0", "\xC1"}
+            << Utf8({"Zoe", "а", "Б", "Я"});
+        // The C locale's sort keys are the code points, capitals first, unless folded.
+        QTest::newRow("caseless in the C locale too")
+            << QLocale::c() << true << Names{"bob", "Zoe", "ann", "Ann", "Mark", "Ann Smith"}
+            << Utf8({"Ann", "ann", "Ann Smith", "bob", "Mark", "Zoe"});
+        QTest::newRow("a box that does not sort keeps the list's order")
+            << english << false << Names{"bob", "Ann", "ann"} << Utf8({"bob", "Ann", "ann"});
+    }
+
+    // Filling the box at once and name by name must list the same order.
+    void listsNames()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        QFETCH(bool, sorts);
+        QFETCH(Names, names);
+        QFETCH(QStringList, listed);
+
+        BiographyNamesModel atOnce(sorts);
+        atOnce.AddItems(ListOf(names));
+        QCOMPARE(Items(atOnce), listed);
+
+        BiographyNamesModel oneByOne(sorts);
+        for (const std::string& name : names) {
+            oneByOne.AddItem(name);
+        }
+        QCOMPARE(Items(oneByOne), listed);
+    }
+
+    // The C locale's order is worked out from a table of the bytes; it must be the collator's.
+    void listsInTheCollatorsOrder_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("C") << QLocale::c();
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia);
+    }
+
+    void listsInTheCollatorsOrder()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        const Names names = RandomNames(3000, 19);
+        const QStringList collated = CollatedOrder(names);
+
+        BiographyNamesModel atOnce(true);
+        atOnce.AddItems(ListOf(names));
+        QCOMPARE(Items(atOnce), collated);
+
+        BiographyNamesModel oneByOne(true);
+        for (std::size_t i = 0; i < 300; ++i) {
+            oneByOne.AddItem(names[i]);
+        }
+        QCOMPARE(Items(oneByOne), CollatedOrder(Names(names.begin(), names.begin() + 300)));
+    }
+
+    void findsTheRowShowingExactlyAName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("row");
+        QTest::newRow("listed") << QStringLiteral("Mark") << 2;
+        QTest::newRow("Cyrillic") << QString::fromUtf8("Ёлка") << 3;
+        QTest::newRow("other case") << QStringLiteral("mark") << -1;
+        QTest::newRow("a name's start") << QStringLiteral("Ma") << -1;
+        // Windows-1251 writes it as the listed "Ann ?".
+        QTest::newRow("character outside the code page") << QString::fromUtf8("Ann ✓") << -1;
+        QTest::newRow("empty") << QString() << -1;
+    }
+
+    void findsTheRowShowingExactlyAName()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, row);
+        BiographyNamesModel model(true);
+        model.AddItems(ListOf({"Mark", "Ann ?", "\xA8\xEB\xEA\xE0", "Ann"}));
+        QCOMPARE(Items(model), Utf8({"Ann", "Ann ?", "Mark", "Ёлка"}));
+        QCOMPARE(model.RowOf(name), row);
+    }
+
+    void clearEmptiesTheBox()
+    {
+        BiographyNamesModel model(true);
+        model.AddItem("Ann");
+        model.Clear();
+        QCOMPARE(model.rowCount(), 0);
+        model.AddItems(ListOf({"Zoe", "Bob"}));
+        QCOMPARE(Items(model), Utf8({"Bob", "Zoe"}));
+    }
+};
+
+QTEST_MAIN(BiographyNamesModelTest)
+#include "BiographyNamesModelTest.moc"

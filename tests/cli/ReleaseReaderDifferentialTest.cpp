@@ -2,6 +2,7 @@
 #include "format/ReleaseDocument.h"
 #include "format/ReleaseFile.h"
 #include "RandomReleaseText.h"
+#include "RecordedJsonEvents.h"
 #include "ReleaseFileReference.h"
 
 #include <cstdio>
@@ -112,22 +113,6 @@ TEST(ReleaseReader, ReadsEveryTextAsTheWholeDocumentReaderDid)
     }
 }
 
-// The events as one list of words, to compare two scans.
-class RecordedEvents final : public JsonEvents
-{
-public:
-    void StartObject() override { events.emplace_back("{"); }
-    void EndObject() override { events.emplace_back("}"); }
-    void StartArray() override { events.emplace_back("["); }
-    void EndArray() override { events.emplace_back("]"); }
-    void Key(std::string_view utf8) override { events.push_back("key " + std::string(utf8)); }
-    void String(std::string_view utf8) override { events.push_back("string " + std::string(utf8)); }
-    void Boolean(bool value) override { events.emplace_back(value ? "true" : "false"); }
-    void OtherScalar() override { events.emplace_back("other"); }
-
-    std::vector<std::string> events;
-};
-
 TEST(PlainJsonScan, TakesOnlyWhatNlohmannTakesWithTheSameEvents)
 {
     for (unsigned seed = 0; seed < kCases; ++seed) {
@@ -136,11 +121,11 @@ TEST(PlainJsonScan, TakesOnlyWhatNlohmannTakesWithTheSameEvents)
         // A written document is taken by the scan until a mutation breaks it.
         const std::string written = WriteReleaseDocument(RandomDocument(random));
         for (const std::string& variant : {text, Mutated(text, random), Mutated(written, random)}) {
-            RecordedEvents plain;
+            RecordedJsonEvents plain;
             if (!ScanPlainJson(variant, plain)) {
                 continue;
             }
-            RecordedEvents nlohmann;
+            RecordedJsonEvents nlohmann;
             const std::optional<std::string> error = ScanJson(variant, nlohmann);
             ASSERT_FALSE(error.has_value()) << *error << " for " << Shown(variant);
             ASSERT_EQ(plain.events, nlohmann.events) << Shown(variant);
@@ -153,9 +138,9 @@ TEST(PlainJsonScan, TakesWhatTheProgramsWrite)
     for (unsigned seed = 0; seed < kCases; ++seed) {
         std::mt19937 random(seed);
         const std::string text = WriteReleaseDocument(RandomDocument(random));
-        RecordedEvents plain;
+        RecordedJsonEvents plain;
         ASSERT_TRUE(ScanPlainJson(text, plain)) << Shown(text);
-        RecordedEvents nlohmann;
+        RecordedJsonEvents nlohmann;
         ASSERT_FALSE(ScanJson(text, nlohmann).has_value());
         ASSERT_EQ(plain.events, nlohmann.events) << Shown(text);
     }

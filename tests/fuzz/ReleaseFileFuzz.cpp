@@ -1,6 +1,9 @@
+#include "format/JsonEvents.h"
 #include "format/ReleaseFile.h"
 #include "FuzzCheck.h"
+#include "RecordedJsonEvents.h"
 #include "release/ReleaseFields.h"
+#include "ReleaseFileReference.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -85,14 +88,41 @@ void CheckRoundTrip(std::string_view json)
     Require(again.document == read.document, "a written document reads back unchanged");
 }
 
+// The quick scan takes only what nlohmann takes, with the same events, and the reader reads as
+// the whole-document reader it replaced did.
+void CheckAgainstNlohmann(std::string_view json, const ReleaseFileResult& result)
+{
+    RecordedJsonEvents plain;
+    if (ScanPlainJson(json, plain)) {
+        RecordedJsonEvents nlohmann;
+        Require(!ScanJson(json, nlohmann).has_value() && plain.events == nlohmann.events,
+                "the quick scan reads as nlohmann's reader does");
+    }
+    const ReleaseFileResult old = reference::ParseThroughWholeDocument(json);
+    Require(result.error == old.error && result.release.has_value() == old.release.has_value(),
+            "the reader refuses what the whole-document reader refused, saying the same");
+    if (result.release) {
+        Require(result.release->record == old.release->record &&
+                    result.release->options == old.release->options &&
+                    result.release->replaced == old.release->replaced,
+                "the reader captures what the whole-document reader captured");
+    }
+    const ReleaseDocumentResult document = ReadReleaseDocument(json);
+    const ReleaseDocumentResult oldDocument = reference::ReadThroughWholeDocument(json);
+    Require(document.error == oldDocument.error && document.document == oldDocument.document &&
+                document.keys == oldDocument.keys,
+            "the document is the one the whole-document reader read");
+}
+
 } // namespace
 
 // Any bytes as the text of a release file: a release the form could hold that writes back as
-// it was read, or a message a terminal shows as one line.
+// it was read, or a message a terminal shows as one line; read as nlohmann reads it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view json(reinterpret_cast<const char*>(data), size);
     ReleaseFileResult result = ParseReleaseFile(json);
+    CheckAgainstNlohmann(json, result);
     if (result.release) {
         Require(result.error.empty(), "a release comes without an error");
         CheckRelease(*result.release);

@@ -41,8 +41,32 @@ TEST(OutOfMemoryTest, TheRendererSaysSoAndWritesNothing)
         GTEST_SKIP() << "the sanitizer reserves more address space than the limit allows";
     }
     const TempFolder folder;
+    const fs::path release = folder.Write("release.json", LargestReleaseJson("Memory"));
+    // A settings file just within the size the renderer reads, holding nothing but zeros: it must
+    // be in memory whole, and the limit leaves no room for it.
+    const fs::path settings = folder.Write("Sleevescribe.ini", "");
+    ASSERT_EQ(::truncate(settings.c_str(), off_t{250} * 1000 * 1000), 0);
+    const fs::path post = folder.Write("post.txt", "old post");
+    ChildSetup setup;
+    setup.addressSpaceLimit = rlim_t{128} * 1024 * 1024;
+    const ChildOutcome outcome = RunToEnd(RenderCommand(settings, release, post), setup);
+    EXPECT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
+    EXPECT_EQ(outcome.exitCode, 1) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("not enough memory"), std::string::npos) << outcome.errors;
+    EXPECT_EQ(FileBytes(post), "old post");
+    EXPECT_EQ(StrayNames(folder, {"Sleevescribe.ini", "post.txt", "release.json"}),
+              std::vector<std::string>{});
+}
+
+// 16 MiB of nested arrays, which a parser keeping a frame for each would need gigabytes for, is
+// refused as any release file that is not one, within a modest limit.
+TEST(OutOfMemoryTest, DeepNestingIsRefusedWithinBoundedMemory)
+{
+    if (UnderAddressSanitizer()) {
+        GTEST_SKIP() << "the sanitizer reserves more address space than the limit allows";
+    }
+    const TempFolder folder;
     const fs::path settings = folder.Write("Sleevescribe.ini", ShippedSettings());
-    // 16 MiB of nested arrays: a parser keeps a frame for each.
     const fs::path release =
         folder.Write("release.json", std::string(std::size_t{16} * 1024 * 1024, '['));
     const fs::path post = folder.Write("post.txt", "old post");
@@ -50,14 +74,9 @@ TEST(OutOfMemoryTest, TheRendererSaysSoAndWritesNothing)
     setup.addressSpaceLimit = kMemoryLimit;
     const ChildOutcome outcome = RunToEnd(RenderCommand(settings, release, post), setup);
     EXPECT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
-    if (outcome.errors.find("not enough memory") != std::string::npos) {
-        EXPECT_EQ(outcome.exitCode, 1) << outcome.errors;
-    } else {
-        // A reader that bounds its memory refuses the file, as it refuses any release file that is
-        // not one; either way nothing is written.
-        EXPECT_EQ(outcome.exitCode, 2) << outcome.errors;
-        EXPECT_TRUE(outcome.errors.starts_with("sleevescribe-render: ")) << outcome.errors;
-    }
+    EXPECT_EQ(outcome.exitCode, 2) << outcome.errors;
+    EXPECT_TRUE(outcome.errors.starts_with("sleevescribe-render: ")) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("not valid JSON"), std::string::npos) << outcome.errors;
     EXPECT_EQ(FileBytes(post), "old post");
     EXPECT_EQ(StrayNames(folder, {"Sleevescribe.ini", "post.txt", "release.json"}),
               std::vector<std::string>{});

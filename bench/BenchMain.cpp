@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <malloc.h>
 #include <string>
@@ -51,7 +52,14 @@ int main(int argc, char* argv[])
     // buffers after the first few, and then what is measured depends on what ran before.
     mallopt(M_MMAP_THRESHOLD, kFreshBufferSize);
     // The windowed programs measured draw on no screen, and find the runtime folder Qt wants.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The screen is a desktop's, as the form is used on: on the plugin's own 800 x 600 the form
+    // would not fit and would start in a scroll area its hand-written twin does not have.
+    const std::filesystem::path screen = BenchInputsFolder() / "screen.json";
+    std::ofstream(screen)
+        << R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920, )"
+           R"("height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    const std::string platform = "offscreen:configfile=" + screen.string();
+    setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
     const std::filesystem::path runtime = BenchInputsFolder() / "runtime";
     std::filesystem::create_directories(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);

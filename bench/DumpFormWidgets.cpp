@@ -1,5 +1,7 @@
 // Usage: sleevescribe-bench-dump-form > bench/HandWrittenForm.cpp  (in a folder whose
-// Sleevescribe.ini holds the references the list shows), then clang-format the file.
+// Sleevescribe.ini holds the references the list shows, on a screen the form fits, such as the
+// one bench/run gives: QT_QPA_PLATFORM=offscreen:configfile=build/bench/bench/inputs/screen.json),
+// then clang-format the file.
 //
 // Starts the release form as FormStart does and writes, as a C++ program, the widgets it holds
 // once it has been shown: each in stacking order with its class, object name, geometry, font,

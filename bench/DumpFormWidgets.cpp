@@ -153,7 +153,8 @@ private:
             Line(QStringLiteral("%1->setAlignment(Qt::Alignment(%2));")
                      .arg(name, Enum(static_cast<int>(label->alignment()))));
         } else if (const auto* list = qobject_cast<const DialogListBox*>(&widget)) {
-            // The baseline holds the names as a list widget's items, sorted by the widget.
+            // The baseline holds the names as a list widget's items, given in the form's listing
+            // order so that the widget need not sort them: the least work there is.
             Line(QStringLiteral("auto* %1 = new QListWidget(&dialog);").arg(name));
             Line(QStringLiteral("%1->setSelectionMode(QAbstractItemView::SingleSelection);")
                      .arg(name));
@@ -167,8 +168,7 @@ private:
                      .arg(name)
                      .arg(list->frameShape()));
             Line(QStringLiteral("%1->addItems(ListedNames());").arg(name));
-            Line(QStringLiteral("%1->setSortingEnabled(%2);")
-                     .arg(name, list->sorts() ? QStringLiteral("true") : QStringLiteral("false")));
+            Line(QStringLiteral("%1->setSortingEnabled(false);").arg(name));
             const QAbstractItemModel& names = *list->model();
             for (int row = 0; row < names.rowCount(); ++row) {
                 names_ << names.index(row, 0).data().toString();

@@ -1,6 +1,6 @@
 #include "format/BoxCapture.h"
 
-#include "format/LineBreaks.h"
+#include "io/ByteSearch.h"
 #include "io/Utf8.h"
 #include "io/Windows1251.h"
 #include "release/FieldCapture.h"
@@ -63,9 +63,9 @@ std::size_t BoxCapture::Element(std::string_view utf8)
     firstElement_ = false;
     std::size_t replaced = 0;
     while (true) {
-        const std::size_t end = FindLineBreak(utf8);
+        const std::size_t end = FindFirstOf<'\r', '\n'>(utf8, 0);
         replaced += Append(utf8.substr(0, end));
-        if (end == std::string_view::npos) {
+        if (end == utf8.size()) {
             return replaced;
         }
         Break(utf8[end]);

@@ -1,9 +1,9 @@
 #include "format/ReleaseValues.h"
 
 #include "format/JsonEvents.h"
-#include "format/LineBreaks.h"
 #include "format/PrintableText.h"
 #include "format/ReleaseDocument.h"
+#include "io/ByteSearch.h"
 
 #include <algorithm>
 #include <array>
@@ -246,7 +246,7 @@ private:
                 keys_.Fault(*key_, Quoted(key.name) + " must be a string");
             } else if (text.find('\0') != std::string_view::npos) {
                 keys_.Fault(*key_, Quoted(key.name) + " holds a zero character");
-            } else if (FindLineBreak(text) != std::string_view::npos) {
+            } else if (FindFirstOf<'\r', '\n'>(text, 0) != text.size()) {
                 // A single-line edit cannot hold a line break, so a release file cannot either.
                 keys_.Fault(*key_, Quoted(key.name) + " must be a single line");
             } else {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ByteSearch.h"
+#include "io/ByteSearch.h"
 
 #include <cstddef>
 #include <optional>

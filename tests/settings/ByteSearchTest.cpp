@@ -1,4 +1,4 @@
-#include "settings/ByteSearch.h"
+#include "io/ByteSearch.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -19,17 +19,36 @@ void UnderscoresToSpaces(std::string& text)
     std::replace(text.begin(), text.end(), '_', ' ');
 }
 
+namespace {
+
+enum class Names
+{
+    AsStored,
+    Displayed // underscores shown as blanks
+};
+
+// Refills `list` with every reference of "Personnel", each URL whole, sized once for them all.
+void FillFromPersonnel(CBiographyList& list, CSettingsFile& settings, Names names)
+{
+    list.Reset();
+    std::vector<IniEntry> entries = settings.ReadSection(kPersonnelSection, BiographyRef::kMaxUrl);
+    list.Reserve(entries.size());
+    for (IniEntry& entry : entries) {
+        if (names == Names::Displayed) {
+            UnderscoresToSpaces(entry.key);
+        }
+        list.Append(BiographyRef{std::move(entry.key), std::move(entry.value)});
+    }
+}
+
+} // namespace
+
 bool LoadBiographyRefs(CSettingsFile& settings, CBiographyList& list)
 {
     if (!settings.exists) {
         return false;
     }
-    list.Reset();
-    std::vector<IniEntry> entries = settings.ReadSection(kPersonnelSection, BiographyRef::kMaxUrl);
-    list.Reserve(entries.size());
-    for (IniEntry& entry : entries) {
-        list.Append(BiographyRef{std::move(entry.key), std::move(entry.value)});
-    }
+    FillFromPersonnel(list, settings, Names::AsStored);
     settings.SetSection(std::string(kPersonnelSection));
     return true;
 }
@@ -42,13 +61,7 @@ bool ReloadBiographyList(CBiographyList& list, const std::filesystem::path& prog
     if (!LocateSettingsFile(settings, programDirectory, messages)) {
         return false;
     }
-    list.Reset();
-    std::vector<IniEntry> entries = settings.ReadSection(kPersonnelSection, BiographyRef::kMaxUrl);
-    list.Reserve(entries.size());
-    for (IniEntry& entry : entries) {
-        UnderscoresToSpaces(entry.key);
-        list.Append(BiographyRef{std::move(entry.key), std::move(entry.value)});
-    }
+    FillFromPersonnel(list, settings, Names::Displayed);
     view.AddItems(list);
     return true;
 }

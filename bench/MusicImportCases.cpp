@@ -147,45 +147,48 @@ bool WriteTrack(const fs::path& path, int number, const std::string& audio,
     return file.save(TagLib::MPEG::File::ID3v2);
 }
 
-// The folder, made on first use and kept in the inputs folder between runs.
-std::optional<fs::path> AlbumFolder(std::string& error)
+// Writes the album into `folder` unless an earlier run did; why not, when it cannot.
+std::optional<std::string> MakeAlbumFolder(const fs::path& folder)
 {
-    static std::optional<fs::path> made;
-    static std::string failure;
-    if (made || !failure.empty()) {
-        error = failure;
-        return made;
-    }
-    const fs::path folder = BenchInputsFolder() / "music-rip";
     const fs::path complete = folder / ".complete";
-    if (!fs::exists(complete)) {
-        const std::optional<SilentStream> stream = ReadSilentStream(failure);
-        if (!stream) {
-            error = failure;
-            return std::nullopt;
-        }
-        const std::string audio = RippedStream(*stream, kAudioBytes);
-        const std::string picture = CoverPicture();
-        fs::create_directories(folder);
-        for (int number = 1; number <= kTrackCount; ++number) {
-            const fs::path track = folder / (std::to_string(number) + " - Track.mp3");
-            if (!WriteTrack(track, number, audio, picture)) {
-                failure = error = "cannot write " + track.string();
-                return std::nullopt;
-            }
-        }
-        WriteWholeFile(complete, "");
+    if (fs::exists(complete)) {
+        return std::nullopt;
     }
-    made = folder;
-    return made;
+    std::string error;
+    const std::optional<SilentStream> stream = ReadSilentStream(error);
+    if (!stream) {
+        return error;
+    }
+    const std::string audio = RippedStream(*stream, kAudioBytes);
+    const std::string picture = CoverPicture();
+    fs::create_directories(folder);
+    for (int number = 1; number <= kTrackCount; ++number) {
+        const fs::path track = folder / (std::to_string(number) + " - Track.mp3");
+        if (!WriteTrack(track, number, audio, picture)) {
+            return "cannot write " + track.string();
+        }
+    }
+    WriteWholeFile(complete, "");
+    return std::nullopt;
+}
+
+// The folder, made on first use and kept in the inputs folder between runs; none, and the case
+// skipped with the reason, when it cannot be made.
+std::optional<fs::path> AlbumFolder(benchmark::State& state)
+{
+    static const fs::path folder = BenchInputsFolder() / "music-rip";
+    static const std::optional<std::string> failure = MakeAlbumFolder(folder);
+    if (failure) {
+        state.SkipWithError(failure->c_str());
+        return std::nullopt;
+    }
+    return folder;
 }
 
 void ImportMusicFolder(benchmark::State& state)
 {
-    std::string error;
-    const std::optional<fs::path> folder = AlbumFolder(error);
+    const std::optional<fs::path> folder = AlbumFolder(state);
     if (!folder) {
-        state.SkipWithError(error.c_str());
         return;
     }
     const std::vector<fs::path> paths = {*folder};
@@ -205,10 +208,8 @@ BENCHMARK(ImportMusicFolder)->Apply(InProcess);
 // fresh from the system here; with 0 all into one buffer, the least work there is.
 void ReadFirstMegabytes(benchmark::State& state)
 {
-    std::string error;
-    const std::optional<fs::path> folder = AlbumFolder(error);
+    const std::optional<fs::path> folder = AlbumFolder(state);
     if (!folder) {
-        state.SkipWithError(error.c_str());
         return;
     }
     const bool freshBuffers = state.range(0) != 0;

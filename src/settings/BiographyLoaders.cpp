@@ -3,9 +3,12 @@
 #include "settings/IniStore.h"
 #include "settings/NameFilter.h"
 #include "settings/ReferenceRules.h"
+#include "settings/SettingsFileBytes.h"
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 void BiographyListView::AddItems(const CBiographyList& list)
 {
@@ -27,18 +30,41 @@ enum class Names
     Displayed // underscores shown as blanks
 };
 
-// Refills `list` with every reference of "Personnel", each URL whole, sized once for them all.
-void FillFromPersonnel(CBiographyList& list, CSettingsFile& settings, Names names)
+// Refills `list` with the entries of a section read, each URL cut as the list keeps it, sized
+// once for them all.
+void Fill(CBiographyList& list, const std::vector<IniKeyValue>& entries, Names names)
 {
-    list.Reset();
-    std::vector<IniEntry> entries = settings.ReadSection(kPersonnelSection, BiographyRef::kMaxUrl);
-    list.Reserve(entries.size());
-    for (IniEntry& entry : entries) {
-        if (names == Names::Displayed) {
-            UnderscoresToSpaces(entry.key);
-        }
-        list.Append(BiographyRef{std::move(entry.key), std::move(entry.value)});
+    const auto url = [](const IniKeyValue& entry) {
+        return entry.value.substr(0, BiographyRef::kMaxUrl);
+    };
+    std::size_t bytes = 0;
+    for (const IniKeyValue& entry : entries) {
+        bytes += entry.key.size() + url(entry).size();
     }
+    list.Reset();
+    list.Reserve(entries.size(), bytes);
+    std::string displayed;
+    for (const IniKeyValue& entry : entries) {
+        if (names == Names::Displayed) {
+            displayed.assign(entry.key);
+            UnderscoresToSpaces(displayed);
+            list.Append({displayed, url(entry)});
+        } else {
+            list.Append({entry.key, url(entry)});
+        }
+    }
+}
+
+// Refills `list` from "Personnel" of the accessor's file, read once; a file that cannot be read
+// has no references, as each of its keys reads empty.
+void FillFromPersonnel(CBiographyList& list, const CSettingsFile& settings, Names names)
+{
+    std::string failure;
+    const std::optional<SettingsBytes> bytes = ReadSettingsBuffer(settings.path, failure);
+    Fill(list,
+         bytes ? IniReadSection(SettingsText(*bytes), kPersonnelSection)
+               : std::vector<IniKeyValue>(),
+         names);
 }
 
 } // namespace
@@ -77,11 +103,5 @@ void LoadLinkableReferences(CBiographyList& list, std::string_view ini,
         }
         return filter->MayOccur(key);
     };
-    list.Reset();
-    for (const IniKeyValue& entry : IniReadSection(ini, kPersonnelSection, mayOccur)) {
-        std::string name(entry.key);
-        UnderscoresToSpaces(name);
-        const std::string_view url = entry.value.substr(0, BiographyRef::kMaxUrl);
-        list.Append(BiographyRef{std::move(name), std::string(url)});
-    }
+    Fill(list, IniReadSection(ini, kPersonnelSection, mayOccur), Names::Displayed);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,9 +47,20 @@ public:
     static constexpr std::size_t kGrowBy = 4;
 
     CBiographyList();
+    CBiographyList(const CBiographyList& other);
+    CBiographyList(CBiographyList&& other) noexcept = default;
+    CBiographyList& operator=(const CBiographyList& other);
+    CBiographyList& operator=(CBiographyList&& other) noexcept = default;
+    ~CBiographyList() = default;
 
-    // `record` may be a record of this list.
-    void Append(BiographyRefView record);
+    // `record` may be one of this list's.
+    void Append(BiographyRefView record) { Place(record); }
+    // Append, then `edit` changes the bytes of the appended name in place (a loader's display
+    // form of a stored name, without a copy of its own).
+    template <typename Edit> void Append(BiographyRefView record, Edit&& edit)
+    {
+        edit(std::span<char>(Place(record), record.name.size()));
+    }
     // Sets the count back to 0; the storage stays.
     void Reset();
     // The capacity appending that many records would reach, at once, and room for `bytes` of
@@ -59,15 +73,35 @@ public:
     BiographyRefView operator[](std::size_t index) const;
 
 private:
-    // Where a record's name ends and its URL ends in bytes_; its name starts where the record
-    // before it ends.
+    // Where a record's name and URL end in the block; its name starts where the record before
+    // it ends.
     struct Record
     {
         std::size_t nameEnd = 0;
         std::size_t urlEnd = 0;
     };
 
+    // Copies the record in and gives where its name went.
+    char* Place(BiographyRefView record)
+    {
+        const std::size_t size = record.name.size() + record.url.size();
+        if (count_ == records_.size() || room_ - used_ < size) {
+            return PlaceGrowing(record);
+        }
+        char* const name = bytes_.get() + used_;
+        std::copy_n(record.name.data(), record.name.size(), name);
+        std::copy_n(record.url.data(), record.url.size(), name + record.name.size());
+        used_ += size;
+        records_[count_++] = {used_ - record.url.size(), used_};
+        return name;
+    }
+    char* PlaceGrowing(BiographyRefView record);
+    // Moves the bytes in use to a block of `room` bytes; gives back the old block.
+    std::unique_ptr<char[]> Regrow(std::size_t room);
+
     std::vector<Record> records_;
     std::size_t count_ = 0;
-    std::string bytes_;
+    std::unique_ptr<char[]> bytes_;
+    std::size_t used_ = 0;
+    std::size_t room_ = 0;
 };

@@ -6,6 +6,8 @@
 #include "settings/SettingsFileBytes.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,9 +19,36 @@ void BiographyListView::AddItems(const CBiographyList& list)
     }
 }
 
+void UnderscoresToSpaces(std::span<char> text)
+{
+    // Eight bytes a step, as the display loader turns every name of a large section: a byte of
+    // the word xor '_' is zero exactly where the word holds '_', and there the word gains
+    // '_' ^ ' '. Turning a byte twice changes nothing, so the last word may overlap the one
+    // before it.
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    const auto turnWord = [&text](std::size_t at) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7FULL;
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, kWord);
+        const std::uint64_t diff = word ^ ('_' * kOnes);
+        const std::uint64_t underscores = ~(((diff & kLow) + kLow) | diff) & ~kLow;
+        word ^= (underscores >> 7) * ('_' ^ ' ');
+        std::memcpy(text.data() + at, &word, kWord);
+    };
+    if (text.size() < kWord) {
+        std::replace(text.begin(), text.end(), '_', ' ');
+        return;
+    }
+    for (std::size_t at = 0; at + kWord < text.size(); at += kWord) {
+        turnWord(at);
+    }
+    turnWord(text.size() - kWord);
+}
+
 void UnderscoresToSpaces(std::string& text)
 {
-    std::replace(text.begin(), text.end(), '_', ' ');
+    UnderscoresToSpaces(std::span<char>(text));
 }
 
 namespace {
@@ -43,12 +72,10 @@ void Fill(CBiographyList& list, const std::vector<IniKeyValue>& entries, Names n
     }
     list.Reset();
     list.Reserve(entries.size(), bytes);
-    std::string displayed;
     for (const IniKeyValue& entry : entries) {
         if (names == Names::Displayed) {
-            displayed.assign(entry.key);
-            UnderscoresToSpaces(displayed);
-            list.Append({displayed, url(entry)});
+            list.Append({entry.key, url(entry)},
+                        [](std::span<char> name) { UnderscoresToSpaces(name); });
         } else {
             list.Append({entry.key, url(entry)});
         }

@@ -1,6 +1,7 @@
 #include "settings/IniStore.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -46,8 +47,17 @@ std::size_t FoldedHash(std::string_view name)
         mix(word);
     }
     if (at < name.size()) {
+        // The last bytes: of a longer name the last eight, shifted past those hashed already.
         std::uint64_t word = 0;
-        std::memcpy(&word, name.data() + at, name.size() - at);
+        if (at > 0) {
+            std::memcpy(&word, name.data() + name.size() - sizeof word, sizeof word);
+            const auto hashed = static_cast<int>(8 * (sizeof word - (name.size() - at)));
+            word = std::endian::native == std::endian::little ? word >> hashed : word << hashed;
+        } else {
+            for (std::size_t i = 0; i < name.size(); ++i) {
+                word |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+            }
+        }
         mix(word);
     }
     // The table takes a slot from the low bits and compares the high ones: both must depend on

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 // For readable failures; found through the record's own namespace.
 void PrintTo(const BiographyRef& ref, std::ostream* out)
@@ -106,7 +107,6 @@ TEST(BiographyListTest, ReservesTheCapacityAppendingWouldReach)
 
 TEST(BiographyListTest, GivesBackEachRecordAsAppended)
 {
-    using namespace std::string_literals;
     const std::vector<BiographyRef> refs{
         {"", ""},
         {std::string(5000, 'n'), std::string(300, 'u')},
@@ -372,8 +372,6 @@ TEST_P(BiographyLoadCaseTest, LoadsWhatTheSectionReads)
     EXPECT_EQ(list_.capacity(), std::max<std::size_t>(4, (row.stored.size() + 3) / 4 * 4));
 }
 
-using namespace std::string_literals;
-
 INSTANTIATE_TEST_SUITE_P(
     TrickyFiles, BiographyLoadCaseTest,
     testing::Values(
@@ -438,6 +436,26 @@ TEST(UnderscoresToSpacesTest, ReplacesEveryUnderscore)
     std::string text = "_Ann__Smith_\xC0_";
     UnderscoresToSpaces(text);
     EXPECT_EQ(text, " Ann  Smith \xC0 ");
+}
+
+TEST(UnderscoresToSpacesTest, TurnsExactlyTheUnderscoresAtEveryPlaceAndLength)
+{
+    // Bytes one bit away from '_' and its neighbours, which a turn of many bytes at once must
+    // leave alone.
+    const std::string others = "^`\xDF\x1F\x7F\x5E\x0F\x00 ?oO"s;
+    for (std::size_t length = 0; length <= 24; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string text;
+            for (std::size_t i = 0; i < length; ++i) {
+                text.push_back(i == at || i == length - 1 - at / 2 ? '_'
+                                                                   : others[i % others.size()]);
+            }
+            std::string expected = text;
+            std::replace(expected.begin(), expected.end(), '_', ' ');
+            UnderscoresToSpaces(text);
+            EXPECT_EQ(text, expected) << length << " bytes, '_' at " << at;
+        }
+    }
 }
 
 } // namespace

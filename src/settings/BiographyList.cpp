@@ -14,6 +14,22 @@ CBiographyList::CBiographyList(const CBiographyList& other)
     std::copy_n(other.bytes_.get(), used_, bytes_.get());
 }
 
+CBiographyList::CBiographyList(CBiographyList&& other) noexcept
+    : records_(std::exchange(other.records_, {})), count_(std::exchange(other.count_, 0)),
+      bytes_(std::move(other.bytes_)), used_(std::exchange(other.used_, 0)),
+      room_(std::exchange(other.room_, 0))
+{}
+
+CBiographyList& CBiographyList::operator=(CBiographyList&& other) noexcept
+{
+    records_ = std::exchange(other.records_, {});
+    count_ = std::exchange(other.count_, 0);
+    bytes_ = std::move(other.bytes_);
+    used_ = std::exchange(other.used_, 0);
+    room_ = std::exchange(other.room_, 0);
+    return *this;
+}
+
 CBiographyList& CBiographyList::operator=(const CBiographyList& other)
 {
     if (this != &other) {

@@ -49,9 +49,10 @@ public:
 
     CBiographyList();
     CBiographyList(const CBiographyList& other);
-    CBiographyList(CBiographyList&& other) noexcept = default;
+    // A list moved from is empty.
+    CBiographyList(CBiographyList&& other) noexcept;
     CBiographyList& operator=(const CBiographyList& other);
-    CBiographyList& operator=(CBiographyList&& other) noexcept = default;
+    CBiographyList& operator=(CBiographyList&& other) noexcept;
     ~CBiographyList() = default;
 
     // `record` may be one of this list's.

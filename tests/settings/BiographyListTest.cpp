@@ -166,6 +166,25 @@ TEST(BiographyListTest, ResetKeepsTheCapacityAndForgetsTheRecords)
     EXPECT_EQ(list[1], refs[1]);
 }
 
+TEST(BiographyListTest, CopiesHoldTheirOwnBytes)
+{
+    const std::vector<BiographyRef> refs = Numbered(6);
+    CBiographyList list;
+    for (const BiographyRef& ref : refs) {
+        list.Append(ref);
+    }
+    CBiographyList copy = list;
+    list.Reset();
+    list.Append(BiographyRef{"Other", "V"});
+    EXPECT_EQ(Records(copy), refs);
+    EXPECT_EQ(copy.capacity(), 8U);
+
+    CBiographyList moved = std::move(copy);
+    EXPECT_EQ(Records(moved), refs);
+    list = moved;
+    EXPECT_EQ(Records(list), refs);
+}
+
 // A settings file of its own in its own folder, with the folder as the program directory.
 class BiographyLoaderTest : public testing::Test
 {

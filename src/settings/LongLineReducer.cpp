@@ -53,8 +53,8 @@ LongLineReducer::Bounds LongLineReducer::Bounds::ForSnapshots()
 LongLineReducer::LongLineReducer(Bounds bounds) : bounds_(bounds)
 {
     name_.cap = bounds_.kept;
-    // Two bytes more for the quotes that may enclose the value's first `kept` bytes.
-    value_.cap = bounds_.kept + 2;
+    // A byte more for a quote before the value's first `kept` bytes; the closing one is its last.
+    value_.cap = bounds_.kept + 1;
 }
 
 void LongLineReducer::Text::Add(std::string_view bytes)

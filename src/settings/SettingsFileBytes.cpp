@@ -131,8 +131,8 @@ std::optional<SettingsBytes> SettingsBytes::ReadShortened(int fd, std::size_t si
             std::memcpy(grown.get(), data.get(), reducer.Kept());
             data = std::move(grown);
         }
-        const ssize_t count = ReadAt(fd, data.get() + at,
-                                     std::min(capacity - at, reducer.MaxPiece()), read, failure);
+        const ssize_t count =
+            ReadAt(fd, data.get() + at, std::min(capacity - at, reducer.MaxPiece()), read, failure);
         if (count < 0) {
             return std::nullopt;
         }

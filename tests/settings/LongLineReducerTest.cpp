@@ -224,15 +224,22 @@ private:
         return text;
     }
 
+    // Bytes with a run of blanks inside, which belongs to a name or value however long it is.
+    std::string Spaced(std::string_view without = "")
+    {
+        return Word() + Blanks() + Bytes(Length(), without);
+    }
+
     std::string SectionName()
     {
-        return Chance(7) ? std::string(kSections[Pick(0, kSections.size() - 1)])
-                         : Bytes(Length(), "]");
+        return Chance(7)   ? std::string(kSections[Pick(0, kSections.size() - 1)])
+               : Chance(5) ? Spaced("]")
+                           : Bytes(Length(), "]");
     }
 
     std::string KeyName()
     {
-        switch (Pick(0, 4)) {
+        switch (Pick(0, 5)) {
         case 0:
             return Cased(std::string(kTemplateKeys[Pick(0, kTemplateKeys.size() - 1)].name));
         case 1:
@@ -240,6 +247,8 @@ private:
             return Cased(people_[Pick(0, people_.size() - 1)]);
         case 2:
             return "k" + Bytes(Length(), "=");
+        case 3:
+            return Spaced("=");
         default:
             return Word();
         }
@@ -247,7 +256,7 @@ private:
 
     std::string Value()
     {
-        std::string inner = Bytes(Length());
+        std::string inner = Chance(3) ? Spaced() : Bytes(Length());
         switch (Pick(0, 4)) {
         case 0:
             return '"' + inner + '"';
@@ -302,9 +311,10 @@ TEST(LongLineReducerTest, TheShortenedTextReadsAsTheFileInPiecesOfAnySize)
         ASSERT_EQ(ReadsOf(reduced, views), reads);
         linked += reads.references.size();
         for (const std::vector<std::string>& values : reads.templates) {
-            cutValues += static_cast<std::size_t>(std::count_if(
-                values.begin(), values.end(),
-                [](const std::string& value) { return value.size() == CSettingsFile::kMaxValue; }));
+            cutValues += static_cast<std::size_t>(
+                std::count_if(values.begin(), values.end(), [](const std::string& value) {
+                    return value.size() == CSettingsFile::kMaxValue;
+                }));
         }
 
         const auto original = Lines(file);
@@ -325,8 +335,8 @@ TEST(LongLineReducerTest, TheShortenedTextReadsAsTheFileInPiecesOfAnySize)
         std::mt19937 pieces(seed);
         const PieceSize random1To9 = [&pieces] { return pieces() % 9 + 1; };
         const PieceSize randomToBound = [&pieces] { return pieces() % kSmall.piece + 1; };
-        for (const PieceSize& size : {Fixed(1), Fixed(2), Fixed(3), Fixed(64), Fixed(599),
-                                      random1To9, randomToBound}) {
+        for (const PieceSize& size :
+             {Fixed(1), Fixed(2), Fixed(3), Fixed(64), Fixed(599), random1To9, randomToBound}) {
             ASSERT_EQ(Reduce(file, size), reduced);
             ASSERT_EQ(Reduce(file, size, kSmall, 1), reduced) << "with a growing buffer";
         }
@@ -375,14 +385,16 @@ const ShortLineCase kShortLines[] = {
     {"section of a long name", "[" + std::string(300, 's') + kLong + "!]",
      "[" + std::string(256, 's') + "!]"},
     {"key", "TitleBeg = " + kLong + " ", "TitleBeg=\"" + kLong.substr(0, 256) + "\""},
-    {"key with a quoted value", "TitleBeg=\" a" + kLong + "\"", "TitleBeg=\" a" +
-                                                                   kLong.substr(0, 254) + "\""},
+    {"key with a quoted value", "TitleBeg=\" a" + kLong + "\"",
+     "TitleBeg=\" a" + kLong.substr(0, 254) + "\""},
     {"key of a value quoted at its start only", "TitleBeg='" + kLong + "\"",
      "TitleBeg=\"'" + kLong.substr(0, 255) + "\""},
     {"key of a short value after long blanks", "TitleBeg=" + std::string(700, ' ') + "'[b]'",
      "TitleBeg=\"[b]\""},
     {"key of a long name", std::string(300, 'n') + " b" + kLong + "=v",
      std::string(256, 'n') + "x=\"v\""},
+    {"key of a long name of blanks", "a" + std::string(700, ' ') + "b=v",
+     "a" + std::string(255, ' ') + "b=\"v\""},
     {"comment", ";" + kLong, ";"},
     {"no key: no '='", "TitleBeg" + kLong, " "},
     {"no key: a blank name", " =" + kLong, " "},

@@ -378,7 +378,7 @@ struct ShortLineCase
 const std::string kLong(700, 'x');
 
 // The short line of each kind, with the small bounds: names and values of up to 256 bytes.
-const ShortLineCase kShortLines[] = {
+const std::vector<ShortLineCase> kShortLines = {
     {"section with text after it", "[UCOZ]" + kLong, "[UCOZ]"},
     {"section in blanks", " \t[ \vUCOZ " + std::string(700, ' ') + "]x", " [UCOZ]"},
     {"section without a bracket", "[UCOZ" + std::string(700, '\t'), "[UCOZ]"},

@@ -1,6 +1,7 @@
 #include "settings/LongLineReducer.h"
 
 #include "io/ByteSearch.h"
+#include "release/LineSlot.h"
 #include "settings/BiographyList.h"
 #include "settings/IniLines.h"
 #include "settings/SettingsFile.h"
@@ -40,9 +41,10 @@ std::optional<std::size_t> LastLineEnd(const char* buffer, std::size_t from, std
 
 LongLineReducer::Bounds LongLineReducer::Bounds::ForSnapshots()
 {
-    // A name a Save looks up is a template key or stands in a release line of 199 bytes, under a
-    // kilobyte once its braces became tags; the values are cut far shorter.
+    // A name a Save looks up is a template key or stands in a release line, which grows by five
+    // bytes for each pair of braces that becomes tags; the values are cut far shorter.
     constexpr std::size_t kKept = 4096;
+    static_assert(kKept > LineSlot::kMaxLength + 5 * (LineSlot::kMaxLength / 2));
     static_assert(kKept >= CSettingsFile::kMaxValue && kKept >= BiographyRef::kMaxUrl);
     // Far beyond any line of a real file, and a few pieces, so that the pieces stay in the cache.
     constexpr std::size_t kLine = std::size_t{1024} * 1024;

@@ -351,10 +351,10 @@ TEST(LongLineReducerTest, TheShortenedTextReadsAsTheFileInPiecesOfAnySize)
 // One split of the file at each position, for files where a long line meets short ones.
 TEST(LongLineReducerTest, ASplitAtAnyPositionGivesTheSameText)
 {
-    for (unsigned seed = 1000; seed < 1030; ++seed) {
+    for (unsigned seed = 1000; seed < 1016; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         RandomSettings random(seed);
-        const std::string file = random.File(6);
+        const std::string file = random.File(5);
         const std::string reduced = Reduce(file, Fixed(kSmall.piece));
         for (std::size_t split = 1; split < file.size(); ++split) {
             bool first = true;

@@ -7,17 +7,19 @@
 
 CBiographyList::CBiographyList() : records_(kGrowBy) {}
 
-CBiographyList::CBiographyList(const CBiographyList& other)
-    : records_(other.records_), count_(other.count_), bytes_(Allocate(other.used_)),
-      used_(other.used_), room_(other.used_)
+// A copy owns every URL: the file a load kept is not copied with it.
+CBiographyList::CBiographyList(const CBiographyList& other) : CBiographyList()
 {
-    std::copy_n(other.bytes_.get(), used_, bytes_.get());
+    Reserve(other.capacity(), other.used_);
+    for (std::size_t i = 0; i < other.count_; ++i) {
+        Append(other[i]);
+    }
 }
 
 CBiographyList::CBiographyList(CBiographyList&& other) noexcept
     : records_(std::exchange(other.records_, {})), count_(std::exchange(other.count_, 0)),
       bytes_(std::move(other.bytes_)), used_(std::exchange(other.used_, 0)),
-      room_(std::exchange(other.room_, 0))
+      room_(std::exchange(other.room_, 0)), file_(std::exchange(other.file_, {}))
 {}
 
 CBiographyList& CBiographyList::operator=(CBiographyList&& other) noexcept
@@ -27,6 +29,7 @@ CBiographyList& CBiographyList::operator=(CBiographyList&& other) noexcept
     bytes_ = std::move(other.bytes_);
     used_ = std::exchange(other.used_, 0);
     room_ = std::exchange(other.room_, 0);
+    file_ = std::exchange(other.file_, {});
     return *this;
 }
 
@@ -41,11 +44,14 @@ CBiographyList& CBiographyList::operator=(const CBiographyList& other)
 
 char* CBiographyList::PlaceGrowing(BiographyRefView record)
 {
+    if (std::max(record.name.size(), record.url.size()) > kMaxSize) {
+        throw std::length_error("a biography reference of more than 4 GiB");
+    }
     if (count_ == records_.size()) {
         // The vector's own reserve grows geometrically, so appending stays linear.
         records_.resize(count_ + kGrowBy);
     }
-    const std::size_t size = record.name.size() + record.url.size();
+    const std::size_t size = record.name.size() + (InFile(record.url) ? 0 : record.url.size());
     Block old;
     if (room_ - used_ < size) {
         // Doubling keeps appending linear; the old block goes only after the record is copied,
@@ -55,10 +61,16 @@ char* CBiographyList::PlaceGrowing(BiographyRefView record)
     return Place(record);
 }
 
+void CBiographyList::Keep(SettingsBytes file)
+{
+    file_ = std::move(file);
+}
+
 void CBiographyList::Reset()
 {
     count_ = 0;
     used_ = 0;
+    file_ = {};
 }
 
 void CBiographyList::Reserve(std::size_t records, std::size_t bytes)
@@ -94,9 +106,9 @@ BiographyRefView CBiographyList::operator[](std::size_t index) const
     if (index >= count_) {
         throw std::out_of_range("no biography reference " + std::to_string(index));
     }
-    const std::size_t begin = index == 0 ? 0 : records_[index - 1].urlEnd;
     const Record& record = records_[index];
-    const std::string_view bytes(bytes_.get(), used_);
-    return {bytes.substr(begin, record.nameEnd - begin),
-            bytes.substr(record.nameEnd, record.urlEnd - record.nameEnd)};
+    const std::string_view own(bytes_.get(), used_);
+    const std::string_view urls = (record.url & kInFile) != 0 ? file_.View() : own;
+    return {own.substr(record.name, record.nameSize),
+            urls.substr(record.url & ~kInFile, record.urlSize)};
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "settings/SettingsFileBytes.h"
+
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -40,8 +44,9 @@ struct BiographyRefView
 };
 
 // A growable list of references; the capacity runs 4, 8, 12, ... and never shrinks. The names
-// and URLs stand back to back in one block, so that a load of many references costs a few
-// allocations and a list goes in one free.
+// stand back to back in one block, with the URLs the list must own, so that a load of many
+// references costs a few allocations and a list goes in one free; a loader hands over the file
+// it read, and URLs that are views of it stay there.
 class CBiographyList
 {
 public:
@@ -63,7 +68,10 @@ public:
     {
         edit(std::span<char>(Place(record), record.name.size()));
     }
-    // Sets the count back to 0; the storage stays.
+    // Keeps `file` until the next Reset: a URL appended meanwhile as a view of its bytes is kept
+    // as that view instead of a copy.
+    void Keep(SettingsBytes file);
+    // Sets the count back to 0 and lets go of a kept file; the storage stays.
     void Reset();
     // The capacity appending that many records would reach, at once, and room for `bytes` of
     // names and URLs: a loader that knows its count moves nothing while it appends.
@@ -75,28 +83,47 @@ public:
     BiographyRefView operator[](std::size_t index) const;
 
 private:
-    // Where a record's name and URL end in the block; its name starts where the record before
-    // it ends.
     struct Record
     {
-        std::size_t nameEnd = 0;
-        std::size_t urlEnd = 0;
+        std::size_t name = 0; // in the block
+        std::size_t url = 0;  // in the block, or with kInFile in the kept file
+        std::uint32_t nameSize = 0;
+        std::uint32_t urlSize = 0;
     };
+    static constexpr std::size_t kInFile = std::size_t{1} << (8 * sizeof(std::size_t) - 1);
 
+    bool InFile(std::string_view url) const
+    {
+        const std::string_view file = file_.View();
+        const std::less<const char*> before;
+        return !url.empty() && !before(url.data(), file.data()) &&
+               !before(file.data() + file.size(), url.data() + url.size());
+    }
     // Copies the record in and gives where its name went.
     char* Place(BiographyRefView record)
     {
-        const std::size_t size = record.name.size() + record.url.size();
-        if (count_ == records_.size() || room_ - used_ < size) {
+        const bool inFile = InFile(record.url);
+        const std::size_t size = record.name.size() + (inFile ? 0 : record.url.size());
+        if (count_ == records_.size() || room_ - used_ < size ||
+            std::max(record.name.size(), record.url.size()) > kMaxSize) {
             return PlaceGrowing(record);
         }
         char* const name = bytes_.get() + used_;
         std::copy_n(record.name.data(), record.name.size(), name);
-        std::copy_n(record.url.data(), record.url.size(), name + record.name.size());
+        Record& placed = records_[count_++];
+        placed = {used_, 0, static_cast<std::uint32_t>(record.name.size()),
+                  static_cast<std::uint32_t>(record.url.size())};
+        if (inFile) {
+            placed.url =
+                static_cast<std::size_t>(record.url.data() - file_.View().data()) | kInFile;
+        } else {
+            std::copy_n(record.url.data(), record.url.size(), name + record.name.size());
+            placed.url = used_ + record.name.size();
+        }
         used_ += size;
-        records_[count_++] = {used_ - record.url.size(), used_};
         return name;
     }
+    static constexpr std::size_t kMaxSize = 0xFFFFFFFFU;
     char* PlaceGrowing(BiographyRefView record);
     // Bytes left as they come: a load writes each of them once.
     struct FreeBytes
@@ -113,4 +140,5 @@ private:
     Block bytes_;
     std::size_t used_ = 0;
     std::size_t room_ = 0;
+    SettingsBytes file_;
 };

@@ -60,17 +60,22 @@ enum class Names
 };
 
 // Refills `list` with the entries of a section read, each URL cut as the list keeps it, sized
-// once for them all.
-void Fill(CBiographyList& list, const std::vector<IniKeyValue>& entries, Names names)
+// once for them all; the bytes counted are the names' and those of URLs outside a file the list
+// keeps.
+void Fill(CBiographyList& list, const std::vector<IniKeyValue>& entries, Names names,
+          std::optional<SettingsBytes> file = std::nullopt)
 {
     const auto url = [](const IniKeyValue& entry) {
         return entry.value.substr(0, BiographyRef::kMaxUrl);
     };
     std::size_t bytes = 0;
     for (const IniKeyValue& entry : entries) {
-        bytes += entry.key.size() + url(entry).size();
+        bytes += entry.key.size() + (file ? 0 : url(entry).size());
     }
     list.Reset();
+    if (file) {
+        list.Keep(std::move(*file));
+    }
     list.Reserve(entries.size(), bytes);
     for (const IniKeyValue& entry : entries) {
         if (names == Names::Displayed) {
@@ -82,16 +87,19 @@ void Fill(CBiographyList& list, const std::vector<IniKeyValue>& entries, Names n
     }
 }
 
-// Refills `list` from "Personnel" of the accessor's file, read once; a file that cannot be read
-// has no references, as each of its keys reads empty.
+// Refills `list` from "Personnel" of the accessor's file, read once and kept by the list for the
+// URLs; a file that cannot be read has no references, as each of its keys reads empty.
 void FillFromPersonnel(CBiographyList& list, const CSettingsFile& settings, Names names)
 {
     std::string failure;
-    const std::optional<SettingsBytes> bytes = ReadSettingsBuffer(settings.path, failure);
-    Fill(list,
-         bytes ? IniReadSection(SettingsText(*bytes), kPersonnelSection)
-               : std::vector<IniKeyValue>(),
-         names);
+    std::optional<SettingsBytes> bytes = ReadSettingsBuffer(settings.path, failure);
+    if (!bytes) {
+        Fill(list, {}, names);
+        return;
+    }
+    const std::vector<IniKeyValue> entries =
+        IniReadSection(SettingsText(*bytes), kPersonnelSection);
+    Fill(list, entries, names, std::move(bytes));
 }
 
 } // namespace

@@ -263,6 +263,26 @@ TEST_F(BiographyLoaderTest, LoadsUrlsWholeUpTo255Characters)
     EXPECT_EQ(list_[0].url, url255);
 }
 
+TEST_F(BiographyLoaderTest, ALoadedListGivesItsRecordsOnToCopiesAndToItself)
+{
+    const std::vector<BiographyRef> refs = Numbered(9);
+    Use(PersonnelSection(refs));
+    ASSERT_TRUE(LoadBiographyRefs(settings_, list_));
+    const CBiographyList copy = list_;
+    list_.Append(list_[3]);
+    list_.Append(BiographyRef{"Typed", "U"});
+    std::vector<BiographyRef> grown = refs;
+    grown.push_back(refs[3]);
+    grown.push_back({"Typed", "U"});
+    EXPECT_EQ(Records(list_), grown);
+
+    Use(PersonnelSection({{"Other", "V"}}));
+    ASSERT_TRUE(LoadBiographyRefs(settings_, list_));
+    EXPECT_EQ(Records(list_), (std::vector<BiographyRef>{{"Other", "V"}}));
+    EXPECT_EQ(Records(copy), refs);
+    EXPECT_EQ(copy.capacity(), 12U);
+}
+
 TEST_F(BiographyLoaderTest, CapacityFollowsTheLoads)
 {
     const std::vector<std::pair<std::size_t, std::size_t>> loads{{5, 8}, {9, 12}, {2, 12}};

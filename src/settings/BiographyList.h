@@ -95,7 +95,7 @@ private:
     bool InFile(std::string_view url) const
     {
         const std::string_view file = file_.View();
-        const std::less<const char*> before;
+        const std::less<> before;
         return !url.empty() && !before(url.data(), file.data()) &&
                !before(file.data() + file.size(), url.data() + url.size());
     }

@@ -3,9 +3,8 @@
 #include "ui/Windows1251QString.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstring>
+#include <functional>
+#include <numeric>
 #include <optional>
 #include <QCollatorSortKey>
 #include <QLocale>
@@ -37,18 +36,53 @@ std::optional<std::array<unsigned char, 256>> Ranks(const std::array<char16_t, 2
     return ranks;
 }
 
-// The first sixteen bytes of a key as two numbers, in the keys' order; shorter keys end in zeros.
-using KeyHead = std::array<std::uint64_t, 2>;
-
-KeyHead HeadOf(std::string_view key)
+struct KeyedPosition
 {
-    std::array<unsigned char, 16> head{};
-    std::memcpy(head.data(), key.data(), std::min(key.size(), head.size()));
-    KeyHead words{};
-    for (std::size_t i = 0; i < head.size(); ++i) {
-        words[i / 8] = words[i / 8] << 8U | head[i];
+    BiographyListingOrder::CodePointKeys::Head head;
+    std::size_t position;
+};
+
+// Sorts by head, the last digit of `DigitBytes` bytes first: each pass keeps the order of the
+// last among equal digits, and a digit every head shares is passed over.
+template <std::size_t DigitBytes> void SortByHeads(std::vector<KeyedPosition>& keyed)
+{
+    std::vector<std::size_t> starts(std::size_t{1} << (8 * DigitBytes));
+    std::vector<KeyedPosition> sorted(keyed.size());
+    for (std::size_t end = std::tuple_size_v<BiographyListingOrder::CodePointKeys::Head>; end > 0;
+         end -= DigitBytes) {
+        const auto digitOf = [end](const KeyedPosition& entry) {
+            std::size_t digit = 0;
+            for (std::size_t i = end - DigitBytes; i < end; ++i) {
+                digit = digit << 8U | entry.head[i];
+            }
+            return digit;
+        };
+        std::fill(starts.begin(), starts.end(), 0);
+        for (const KeyedPosition& entry : keyed) {
+            ++starts[digitOf(entry)];
+        }
+        if (starts[digitOf(keyed.front())] == keyed.size()) {
+            continue;
+        }
+        std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), std::size_t{0});
+        for (const KeyedPosition& entry : keyed) {
+            sorted[starts[digitOf(entry)]++] = entry;
+        }
+        keyed.swap(sorted);
     }
-    return words;
+}
+
+// Lists at least this long sort by digits of two bytes, shorter ones by bytes: a wide digit
+// takes half the passes, but each pass clears a count for every value it can have.
+constexpr std::size_t kWideDigitsFrom = 1U << 14U;
+
+void SortByHeads(std::vector<KeyedPosition>& keyed)
+{
+    if (keyed.size() >= kWideDigitsFrom) {
+        SortByHeads<2>(keyed);
+    } else if (keyed.size() > 1) {
+        SortByHeads<1>(keyed);
+    }
 }
 
 } // namespace
@@ -82,28 +116,42 @@ const BiographyListingOrder::CodePointKeys* BiographyListingOrder::CodePointKeys
     return table ? &*table : nullptr;
 }
 
-std::size_t BiographyListingOrder::CodePointKeys::KeySize(std::string_view name)
+int BiographyListingOrder::CodePointKeys::Compare(std::string_view left,
+                                                  std::string_view right) const
 {
-    return 2 * name.size() + 1;
+    // Equal bytes have equal ranks; names whose folded ranks are equal are as long as each other,
+    // and their own ranks decide.
+    const std::size_t common = std::min(left.size(), right.size());
+    const std::size_t from = static_cast<std::size_t>(
+        std::mismatch(left.begin(), left.begin() + common, right.begin()).first - left.begin());
+    for (const std::array<unsigned char, 256>* ranks : {&folded_, &own_}) {
+        for (std::size_t i = from; i < common; ++i) {
+            const int order = (*ranks)[static_cast<unsigned char>(left[i])] -
+                              (*ranks)[static_cast<unsigned char>(right[i])];
+            if (order != 0) {
+                return order;
+            }
+        }
+        if (left.size() != right.size()) {
+            return left.size() < right.size() ? -1 : 1;
+        }
+    }
+    return 0;
 }
 
-char* BiographyListingOrder::CodePointKeys::WriteKey(std::string_view name, char* out) const
+BiographyListingOrder::CodePointKeys::Head
+BiographyListingOrder::CodePointKeys::HeadOf(std::string_view name) const
 {
-    for (const char byte : name) {
-        *out++ = static_cast<char>(folded_[static_cast<unsigned char>(byte)]);
+    Head head{};
+    const std::size_t folded = std::min(name.size(), head.size());
+    for (std::size_t i = 0; i < folded; ++i) {
+        head[i] = folded_[static_cast<unsigned char>(name[i])];
     }
-    *out++ = '\0';
-    for (const char byte : name) {
-        *out++ = static_cast<char>(own_[static_cast<unsigned char>(byte)]);
+    // A zero ends the folded part.
+    for (std::size_t i = 0, at = name.size() + 1; i < name.size() && at < head.size(); ++i, ++at) {
+        head[at] = own_[static_cast<unsigned char>(name[i])];
     }
-    return out;
-}
-
-std::string BiographyListingOrder::CodePointKeys::KeyOf(std::string_view name) const
-{
-    std::string key(KeySize(name), '\0');
-    WriteKey(name, key.data());
-    return key;
+    return head;
 }
 
 BiographyListingOrder::BiographyListingOrder()
@@ -123,7 +171,7 @@ QCollatorSortKey BiographyListingOrder::KeyOf(const QString& name) const
 bool BiographyListingOrder::Before(std::string_view left, std::string_view right) const
 {
     if (codePoints_ != nullptr) {
-        return codePoints_->KeyOf(left) < codePoints_->KeyOf(right);
+        return codePoints_->Compare(left, right) < 0;
     }
     const QString leftText = Windows1251ToQString(left);
     const QString rightText = Windows1251ToQString(right);
@@ -165,43 +213,29 @@ BiographyListingOrder::SortedByCollator(std::span<const std::string_view> names)
     return order;
 }
 
-// All keys in one block, and their first bytes beside each position: most comparisons end there.
+// Most names differ in their keys' first sixteen bytes, which sort as numbers; only names that
+// share them are compared whole.
 std::vector<std::size_t>
 BiographyListingOrder::SortedByCodePoints(std::span<const std::string_view> names) const
 {
-    std::vector<std::size_t> ends;
-    ends.reserve(names.size());
-    std::size_t size = 0;
-    for (const std::string_view name : names) {
-        size += CodePointKeys::KeySize(name);
-        ends.push_back(size);
-    }
-    std::string keys(size, '\0');
-    char* out = keys.data();
-    for (const std::string_view name : names) {
-        out = codePoints_->WriteKey(name, out);
-    }
-    const auto keyOf = [&](std::size_t position) {
-        const std::size_t begin = position == 0 ? 0 : ends[position - 1];
-        return std::string_view(keys).substr(begin, ends[position] - begin);
-    };
-    struct KeyedPosition
-    {
-        KeyHead head;
-        std::size_t position;
-    };
     std::vector<KeyedPosition> keyed;
     keyed.reserve(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
-        keyed.push_back({HeadOf(keyOf(i)), i});
+        keyed.push_back({codePoints_->HeadOf(names[i]), i});
     }
-    std::sort(keyed.begin(), keyed.end(),
-              [&](const KeyedPosition& left, const KeyedPosition& right) {
-                  if (left.head != right.head) {
-                      return left.head < right.head;
-                  }
-                  return keyOf(left.position) < keyOf(right.position);
-              });
+    SortByHeads(keyed);
+    const auto sameHead = [](const KeyedPosition& left, const KeyedPosition& right) {
+        return left.head == right.head;
+    };
+    for (auto run = keyed.begin(); run != keyed.end();) {
+        const auto runEnd = std::adjacent_find(run, keyed.end(), std::not_fn(sameHead));
+        const auto end = runEnd == keyed.end() ? runEnd : runEnd + 1;
+        std::sort(run, end, [&](const KeyedPosition& left, const KeyedPosition& right) {
+            const int order = codePoints_->Compare(names[left.position], names[right.position]);
+            return order != 0 ? order < 0 : left.position < right.position;
+        });
+        run = end;
+    }
     std::vector<std::size_t> order;
     order.reserve(keyed.size());
     for (const KeyedPosition& entry : keyed) {

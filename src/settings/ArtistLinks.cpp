@@ -111,8 +111,7 @@ std::string LinkArtistNames(const CBiographyList& list, std::string_view text)
     return ArtistLinker(list, {&text, 1}).Link(text);
 }
 
-std::string InsertArtistLink(std::string_view text, const BiographyRef& record,
-                             std::size_t position)
+std::string InsertArtistLink(std::string_view text, BiographyRefView record, std::size_t position)
 {
     const std::size_t left = std::min(position, text.size());
     const std::size_t right = std::min(left + record.name.size(), text.size());

@@ -13,5 +13,4 @@ std::string LinkArtistNames(const CBiographyList& list, std::string_view text);
 
 // `text` with the record's name at `position` replaced by "[url=URL]NAME[/url]". A name that
 // would run past the end of `text` takes the rest of it; a position past the end appends.
-std::string InsertArtistLink(std::string_view text, const BiographyRef& record,
-                             std::size_t position);
+std::string InsertArtistLink(std::string_view text, BiographyRefView record, std::size_t position);

@@ -3,9 +3,14 @@
 #include "settings/IniStore.h"
 #include "settings/NameFilter.h"
 #include "settings/ReferenceRules.h"
+#include "settings/SettingsFileBytes.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
+#include <string>
+#include <vector>
 
 void BiographyListView::AddItems(const CBiographyList& list)
 {
@@ -14,9 +19,36 @@ void BiographyListView::AddItems(const CBiographyList& list)
     }
 }
 
+void UnderscoresToSpaces(std::span<char> text)
+{
+    // Eight bytes a step, as the display loader turns every name of a large section: a byte of
+    // the word xor '_' is zero exactly where the word holds '_', and there the word gains
+    // '_' ^ ' '. Turning a byte twice changes nothing, so the last word may overlap the one
+    // before it.
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    const auto turnWord = [&text](std::size_t at) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7FULL;
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, kWord);
+        const std::uint64_t diff = word ^ ('_' * kOnes);
+        const std::uint64_t underscores = ~(((diff & kLow) + kLow) | diff) & ~kLow;
+        word ^= (underscores >> 7) * ('_' ^ ' ');
+        std::memcpy(text.data() + at, &word, kWord);
+    };
+    if (text.size() < kWord) {
+        std::replace(text.begin(), text.end(), '_', ' ');
+        return;
+    }
+    for (std::size_t at = 0; at + kWord < text.size(); at += kWord) {
+        turnWord(at);
+    }
+    turnWord(text.size() - kWord);
+}
+
 void UnderscoresToSpaces(std::string& text)
 {
-    std::replace(text.begin(), text.end(), '_', ' ');
+    UnderscoresToSpaces(std::span<char>(text));
 }
 
 namespace {
@@ -27,18 +59,39 @@ enum class Names
     Displayed // underscores shown as blanks
 };
 
-// Refills `list` with every reference of "Personnel", each URL whole, sized once for them all.
-void FillFromPersonnel(CBiographyList& list, CSettingsFile& settings, Names names)
+// Refills `list` with the entries of a section read, each URL cut as the list keeps it, sized
+// once for them all.
+void Fill(CBiographyList& list, const std::vector<IniKeyValue>& entries, Names names)
 {
-    list.Reset();
-    std::vector<IniEntry> entries = settings.ReadSection(kPersonnelSection, BiographyRef::kMaxUrl);
-    list.Reserve(entries.size());
-    for (IniEntry& entry : entries) {
-        if (names == Names::Displayed) {
-            UnderscoresToSpaces(entry.key);
-        }
-        list.Append(BiographyRef{std::move(entry.key), std::move(entry.value)});
+    const auto url = [](const IniKeyValue& entry) {
+        return entry.value.substr(0, BiographyRef::kMaxUrl);
+    };
+    std::size_t bytes = 0;
+    for (const IniKeyValue& entry : entries) {
+        bytes += entry.key.size() + url(entry).size();
     }
+    list.Reset();
+    list.Reserve(entries.size(), bytes);
+    for (const IniKeyValue& entry : entries) {
+        if (names == Names::Displayed) {
+            list.Append({entry.key, url(entry)},
+                        [](std::span<char> name) { UnderscoresToSpaces(name); });
+        } else {
+            list.Append({entry.key, url(entry)});
+        }
+    }
+}
+
+// Refills `list` from "Personnel" of the accessor's file, read once; a file that cannot be read
+// has no references, as each of its keys reads empty.
+void FillFromPersonnel(CBiographyList& list, const CSettingsFile& settings, Names names)
+{
+    std::string failure;
+    const std::optional<SettingsBytes> bytes = ReadSettingsBuffer(settings.path, failure);
+    Fill(list,
+         bytes ? IniReadSection(SettingsText(*bytes), kPersonnelSection)
+               : std::vector<IniKeyValue>(),
+         names);
 }
 
 } // namespace
@@ -77,11 +130,5 @@ void LoadLinkableReferences(CBiographyList& list, std::string_view ini,
         }
         return filter->MayOccur(key);
     };
-    list.Reset();
-    for (const IniKeyValue& entry : IniReadSection(ini, kPersonnelSection, mayOccur)) {
-        std::string name(entry.key);
-        UnderscoresToSpaces(name);
-        const std::string_view url = entry.value.substr(0, BiographyRef::kMaxUrl);
-        list.Append(BiographyRef{std::move(name), std::string(url)});
-    }
+    Fill(list, IniReadSection(ini, kPersonnelSection, mayOccur), Names::Displayed);
 }

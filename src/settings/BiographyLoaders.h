@@ -21,6 +21,7 @@ public:
 };
 
 void UnderscoresToSpaces(std::string& text);
+void UnderscoresToSpaces(std::span<char> text);
 
 // Fills `list` from "Personnel" with the names as stored and every URL whole, from one read
 // of the file; leaves the current section there. False, with `list` untouched, when the accessor

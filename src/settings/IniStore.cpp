@@ -1,6 +1,7 @@
 #include "settings/IniStore.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -15,12 +16,55 @@ constexpr char FoldCase(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// The word with each byte A-Z made a-z, all eight at once: a byte below 0x80 is a capital when
+// adding 0x80 - 'A' sets its top bit and adding 0x80 - 'Z' - 1 does not (neither carries into the
+// next byte), and the capitals then gain 0x20.
+std::uint64_t FoldedWord(std::uint64_t word)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kTops = 0x8080808080808080ULL;
+    const std::uint64_t low = word & ~kTops;
+    const std::uint64_t fromA = low + (0x80 - 'A') * kOnes;
+    const std::uint64_t pastZ = low + (0x80 - 'Z' - 1) * kOnes;
+    const std::uint64_t capitals = fromA & ~pastZ & ~word & kTops;
+    return word | (capitals >> 2);
+}
+
+// Eight bytes a step: a large section's names are hashed once each, and bytewise that was the
+// larger part of reading it. Names that match fold to the same words, so they hash alike.
 std::size_t FoldedHash(std::string_view name)
 {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const char c : name) {
-        hash = (hash ^ static_cast<unsigned char>(FoldCase(c))) * 1099511628211ULL;
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+    std::uint64_t hash = name.size() * kMultiplier;
+    const auto mix = [&hash](std::uint64_t word) {
+        hash = (hash ^ FoldedWord(word)) * kMultiplier;
+        hash ^= hash >> 32;
+    };
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= name.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, name.data() + at, sizeof word);
+        mix(word);
     }
+    if (at < name.size()) {
+        // The last bytes: of a longer name the last eight, shifted past those hashed already.
+        std::uint64_t word = 0;
+        if (at > 0) {
+            std::memcpy(&word, name.data() + name.size() - sizeof word, sizeof word);
+            const auto hashed = static_cast<int>(8 * (sizeof word - (name.size() - at)));
+            word = std::endian::native == std::endian::little ? word >> hashed : word << hashed;
+        } else {
+            for (std::size_t i = 0; i < name.size(); ++i) {
+                word |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+            }
+        }
+        mix(word);
+    }
+    // The table takes a slot from the low bits and compares the high ones: both must depend on
+    // every byte.
+    hash ^= hash >> 33;
+    hash *= 0xFF51AFD7ED558CCDULL;
+    hash ^= hash >> 33;
     return static_cast<std::size_t>(hash);
 }
 

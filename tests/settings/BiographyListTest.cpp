@@ -5,9 +5,20 @@
 #include "support/RecordedMessages.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+// For readable failures; found through the record's own namespace.
+void PrintTo(const BiographyRef& ref, std::ostream* out)
+{
+    *out << testing::PrintToString(ref.name) << " = " << testing::PrintToString(ref.url);
+}
 
 namespace {
 
@@ -15,7 +26,7 @@ std::vector<BiographyRef> Records(const CBiographyList& list)
 {
     std::vector<BiographyRef> records;
     for (std::size_t i = 0; i < list.count(); ++i) {
-        records.push_back(list[i]);
+        records.emplace_back(list[i]);
     }
     return records;
 }
@@ -92,6 +103,67 @@ TEST(BiographyListTest, ReservesTheCapacityAppendingWouldReach)
     }
     EXPECT_EQ(list.capacity(), 16U);
     EXPECT_EQ(Records(list), refs);
+}
+
+TEST(BiographyListTest, GivesBackEachRecordAsAppended)
+{
+    const std::vector<BiographyRef> refs{
+        {"", ""},
+        {std::string(5000, 'n'), std::string(300, 'u')},
+        {"Nul\0in the name"s, "\0"s},
+        {"", "U only"},
+        {"Name only", ""},
+        {"\xCE\xF0\xEA\xE5\xF1\xF2\xF0 \xD0\xE0\xE4\xE8\xEE", "http://example.org/"}};
+    CBiographyList list;
+    for (const BiographyRef& ref : refs) {
+        list.Append(ref);
+    }
+    EXPECT_EQ(Records(list), refs);
+    EXPECT_EQ(list[2].name.size(), 15U);
+    EXPECT_THROW(static_cast<void>(list[refs.size()]), std::out_of_range);
+}
+
+TEST(BiographyListTest, AppendsItsOwnRecordsWhileItGrows)
+{
+    CBiographyList list;
+    list.Append(BiographyRef{"First", "U1"});
+    std::vector<BiographyRef> expected{{"First", "U1"}};
+    // Each record appended is the list's own, and every few of them move the whole block.
+    for (std::size_t i = 1; i < 200; ++i) {
+        list.Append(list[i - 1]);
+        expected.push_back(expected[i - 1]);
+        list.Append(BiographyRef{"Artist " + std::to_string(i), std::string(i, 'u')});
+        expected.push_back({"Artist " + std::to_string(i), std::string(i, 'u')});
+        list.Append(list[list.count() - 1]);
+        expected.push_back(expected.back());
+    }
+    EXPECT_EQ(Records(list), expected);
+}
+
+TEST(BiographyListTest, ResetKeepsTheCapacityAndForgetsTheRecords)
+{
+    CBiographyList list;
+    for (const BiographyRef& ref : Numbered(9)) {
+        list.Append(ref);
+    }
+    list.Reset();
+    EXPECT_EQ(list.count(), 0U);
+    EXPECT_EQ(list.capacity(), 12U);
+    EXPECT_THROW(static_cast<void>(list[0]), std::out_of_range);
+    const std::vector<BiographyRef> refs{{"Short", "U"}, {std::string(100, 'x'), "V"}};
+    for (const BiographyRef& ref : refs) {
+        list.Append(ref);
+    }
+    EXPECT_EQ(Records(list), refs);
+    EXPECT_EQ(list.capacity(), 12U);
+    const std::vector<BiographyRef> more = Numbered(13);
+    for (const BiographyRef& ref : more) {
+        list.Append(ref);
+    }
+    EXPECT_EQ(list.count(), 15U);
+    EXPECT_EQ(list.capacity(), 16U);
+    EXPECT_EQ(BiographyRef(list[14]), more.back());
+    EXPECT_EQ(list[1], refs[1]);
 }
 
 // A settings file of its own in its own folder, with the folder as the program directory.
@@ -237,11 +309,153 @@ TEST_F(BiographyLoaderTest, AMissingFileLeavesTheListAsItWas)
     EXPECT_TRUE(folder_.Names().empty());
 }
 
+struct LoadCase
+{
+    std::string name;
+    std::string ini;
+    std::vector<BiographyRef> stored; // names as stored, URLs as loaded
+
+    friend void PrintTo(const LoadCase& row, std::ostream* out) { *out << row.name; }
+};
+
+std::string Repeated(std::size_t count, bool capitals)
+{
+    std::string ini = "[Personnel]\r\n";
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string name =
+            (capitals ? "NAME_OF_ARTIST_" : "Name_of_Artist_") + std::to_string(i);
+        ini += name + "=U" + std::to_string(i) + (capitals ? "b" : "a") + "\r\n";
+    }
+    return ini;
+}
+
+std::vector<BiographyRef> RepeatedRecords(std::size_t count)
+{
+    std::vector<BiographyRef> refs;
+    for (const bool capitals : {false, true}) {
+        for (std::size_t i = 0; i < count; ++i) {
+            refs.push_back({(capitals ? "NAME_OF_ARTIST_" : "Name_of_Artist_") + std::to_string(i),
+                            "U" + std::to_string(i) + "a"});
+        }
+    }
+    return refs;
+}
+
+class BiographyLoadCaseTest : public BiographyLoaderTest,
+                              public testing::WithParamInterface<LoadCase>
+{};
+
+// Both loaders against the literal records, and against the section as the accessor reads it key
+// by key, which is how the lists were filled before they were filled from the file's bytes.
+TEST_P(BiographyLoadCaseTest, LoadsWhatTheSectionReads)
+{
+    const LoadCase& row = GetParam();
+    Use(row.ini);
+    std::vector<BiographyRef> read;
+    for (IniEntry& entry : settings_.ReadSection("Personnel", BiographyRef::kMaxUrl)) {
+        read.push_back({std::move(entry.key), std::move(entry.value)});
+    }
+    EXPECT_EQ(read, row.stored);
+
+    ASSERT_TRUE(LoadBiographyRefs(settings_, list_));
+    EXPECT_EQ(Records(list_), row.stored);
+
+    std::vector<BiographyRef> displayed = row.stored;
+    std::vector<std::string> shown;
+    for (BiographyRef& ref : displayed) {
+        UnderscoresToSpaces(ref.name);
+        shown.push_back(ref.name);
+    }
+    ASSERT_TRUE(Reload());
+    EXPECT_EQ(Records(list_), displayed);
+    EXPECT_EQ(view_.items, shown);
+    EXPECT_EQ(list_.capacity(), std::max<std::size_t>(4, (row.stored.size() + 3) / 4 * 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TrickyFiles, BiographyLoadCaseTest,
+    testing::Values(
+        LoadCase{"RepeatedNamesInAnyCaseTakeTheFirstUrl",
+                 "[Personnel]\r\nAnn_Smith=U1\r\nANN_SMITH=U2\r\nBob=U3\r\nann_smith=U4\r\n",
+                 {{"Ann_Smith", "U1"}, {"ANN_SMITH", "U1"}, {"Bob", "U3"}, {"ann_smith", "U1"}}},
+        LoadCase{"NamesThatDisplayAlikeKeepTheirOwnUrls",
+                 "[Personnel]\r\nAnn_Smith=U1\r\nAnn Smith=U2\r\n",
+                 {{"Ann_Smith", "U1"}, {"Ann Smith", "U2"}}},
+        LoadCase{"LongNamesMatchInEveryByte",
+                 "[Personnel]\r\nAbcdefgh_ijklmnop_Q=U1\r\nABCDEFGH_IJKLMNOP_q=U2\r\n"
+                 "Abcdefgh_ijklmnop_R=U3\r\nAbcdefgh=U4\r\naBCDEFGH=U5\r\nAbcdefg=U6\r\n",
+                 {{"Abcdefgh_ijklmnop_Q", "U1"},
+                  {"ABCDEFGH_IJKLMNOP_q", "U1"},
+                  {"Abcdefgh_ijklmnop_R", "U3"},
+                  {"Abcdefgh", "U4"},
+                  {"aBCDEFGH", "U4"},
+                  {"Abcdefg", "U6"}}},
+        LoadCase{"OnlyLatinLettersMatchInEitherCase",
+                 "[Personnel]\r\n\xC0nna=U1\r\n\xE0nna=U2\r\nx@=U3\r\nx`=U4\r\nx[=U5\r\nx{=U6\r\n"
+                 "x^=U7\r\nx~=U8\r\n",
+                 {{"\xC0nna", "U1"},
+                  {"\xE0nna", "U2"},
+                  {"x@", "U3"},
+                  {"x`", "U4"},
+                  {"x[", "U5"},
+                  {"x{", "U6"},
+                  {"x^", "U7"},
+                  {"x~", "U8"}}},
+        LoadCase{
+            "QuotesAndBlanks",
+            "[Personnel]\r\n  Ann_Smith \t=  \"U 1\"  \r\nBob='U2'\r\nCy=\"U3'\r\nDee=\"\"\r\n"
+            "Eve=\"\r\n",
+            {{"Ann_Smith", "U 1"}, {"Bob", "U2"}, {"Cy", "\"U3'"}, {"Dee", ""}, {"Eve", "\""}}},
+        LoadCase{"NulBytes",
+                 "[Personnel]\r\nNul\0_Name=U\0RL\r\nNUL\0_NAME=X\r\n"s,
+                 {{"Nul\0_Name"s, "U\0RL"s}, {"NUL\0_NAME"s, "U\0RL"s}}},
+        LoadCase{"EveryLineEnd",
+                 "[Personnel]\rA_1=U1\nB_2=U2\r\nC_3=U3",
+                 {{"A_1", "U1"}, {"B_2", "U2"}, {"C_3", "U3"}}},
+        LoadCase{"OnlyTheFirstSectionOfTheName",
+                 "Ann=U0\r\n[personnel]\r\nAnn=U1\r\n[UCOZ]\r\nBob=U9\r\n[Personnel]\r\nBob=U2\r\n",
+                 {{"Ann", "U1"}}},
+        LoadCase{"CommentsAndLinesWithoutAName",
+                 "[Personnel]\r\n; Ann=U0\r\n=U\r\n  =U\r\njunk\r\n\r\nAnn=U1=still\r\n#Bob=U2\r\n",
+                 {{"Ann", "U1=still"}, {"#Bob", "U2"}}},
+        LoadCase{"UrlsCutAt255",
+                 "[Personnel]\r\nLong=" + std::string(300, 'u') +
+                     "\r\nlong=x\r\nShort=" + std::string(255, 's') + "\r\n",
+                 {{"Long", std::string(255, 'u')},
+                  {"long", std::string(255, 'u')},
+                  {"Short", std::string(255, 's')}}},
+        LoadCase{"ByteOrderMark", "\xEF\xBB\xBF[Personnel]\r\nAnn=U1\r\n", {{"Ann", "U1"}}},
+        LoadCase{"SectionLineWithoutItsBracket", "[Personnel\r\nAnn=U1", {{"Ann", "U1"}}},
+        LoadCase{"NoSection", "[XXBB]\r\nAnn=U1\r\n", {}}, LoadCase{"EmptyFile", "", {}},
+        LoadCase{"ThousandsOfNamesRepeated",
+                 Repeated(3000, false) + Repeated(3000, true).substr(13), RepeatedRecords(3000)}),
+    CaseName());
+
 TEST(UnderscoresToSpacesTest, ReplacesEveryUnderscore)
 {
     std::string text = "_Ann__Smith_\xC0_";
     UnderscoresToSpaces(text);
     EXPECT_EQ(text, " Ann  Smith \xC0 ");
+}
+
+TEST(UnderscoresToSpacesTest, TurnsExactlyTheUnderscoresAtEveryPlaceAndLength)
+{
+    // Bytes one bit away from '_' and its neighbours, which a turn of many bytes at once must
+    // leave alone.
+    const std::string others = "^`\xDF\x1F\x7F\x5E\x0F\x00 ?oO"s;
+    for (std::size_t length = 0; length <= 24; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string text;
+            for (std::size_t i = 0; i < length; ++i) {
+                text.push_back(i == at || i == length - 1 - at / 2 ? '_'
+                                                                   : others[i % others.size()]);
+            }
+            std::string expected = text;
+            std::replace(expected.begin(), expected.end(), '_', ' ');
+            UnderscoresToSpaces(text);
+            EXPECT_EQ(text, expected) << length << " bytes, '_' at " << at;
+        }
+    }
 }
 
 } // namespace

@@ -143,6 +143,48 @@ TEST(IniReadSectionTest, GivesEachKeyLineTheValueOfTheFirstLineOfItsName)
     EXPECT_TRUE(IniReadSection(ini, "R").empty());
 }
 
+TEST(IniReadSectionTest, NamesMatchIgnoringTheCaseOfLatinLettersAlone)
+{
+    struct NamePair
+    {
+        std::string_view first;
+        std::string_view second;
+        bool same;
+    };
+    // Lengths on both sides of each eight bytes, and bytes whose low seven bits are letters.
+    const std::vector<NamePair> pairs{{"a", "A", true},
+                                      {"abcdefg", "ABCDEFG", true},
+                                      {"abcdefgh", "ABCDEFGH", true},
+                                      {"abcdefghi", "abcdefghI", true},
+                                      {"Abcdefgh_ijklmnoP_q", "aBCDEFGH_IJKLMNOp_Q", true},
+                                      {"a\0b"sv, "A\0B"sv, true},
+                                      {"Zz@`", "zZ@`", true},
+                                      {"x@", "x`", false},
+                                      {"x[", "x{", false},
+                                      {"x^", "x~", false},
+                                      {"\xC0", "\xE0", false},
+                                      {"\xC1"
+                                       "bcdefgh"
+                                       "\xDA",
+                                       "\xE1"
+                                       "bcdefgh"
+                                       "\xFA",
+                                       false},
+                                      {"abcdefgh\xDA", "abcdefgh\xFA", false},
+                                      {"a", "a\0"sv, false},
+                                      {"abcdefgh", "abcdefgh\0"sv, false},
+                                      {"abcdefg", "abcdefgH_", false}};
+    for (const NamePair& pair : pairs) {
+        const std::string ini =
+            "[S]\r\n" + std::string(pair.first) + "=1\r\n" + std::string(pair.second) + "=2\r\n";
+        SCOPED_TRACE(testing::PrintToString(ini));
+        const std::vector<IniKeyValue> read = IniReadSection(ini, "S");
+        ASSERT_EQ(read.size(), 2U);
+        EXPECT_EQ(read[1].value, pair.same ? "1" : "2");
+        EXPECT_EQ(EqualIgnoringLatinCase(pair.first, pair.second), pair.same);
+    }
+}
+
 TEST(IniHasSectionTest, FindsSectionLinesWithOrWithoutKeys)
 {
     const std::string_view ini = "K=v\r\n[Empty]\r\n[ Spaced ]\r\n[Open\r\n; [Hidden]\r\n";

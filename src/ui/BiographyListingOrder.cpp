@@ -3,6 +3,9 @@
 #include "ui/Windows1251QString.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <numeric>
 #include <optional>
@@ -36,26 +39,50 @@ std::optional<std::array<unsigned char, 256>> Ranks(const std::array<char16_t, 2
     return ranks;
 }
 
+using Slice = BiographyListingOrder::CodePointKeys::Slice;
+
+std::uint64_t BigEndianWord(const unsigned char* bytes)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
+}
+
+// A slice as two numbers in its order.
+struct SliceWords
+{
+    static SliceWords Of(const Slice& slice)
+    {
+        return {BigEndianWord(slice.data()), BigEndianWord(slice.data() + 8)};
+    }
+
+    friend bool operator==(const SliceWords&, const SliceWords&) = default;
+    friend bool operator<(const SliceWords& left, const SliceWords& right)
+    {
+        return left.high != right.high ? left.high < right.high : left.low < right.low;
+    }
+
+    std::uint64_t high;
+    std::uint64_t low;
+};
+
 struct KeyedPosition
 {
-    BiographyListingOrder::CodePointKeys::Head head;
+    SliceWords slice;
     std::size_t position;
 };
 
-// Sorts by head, the last digit of `DigitBytes` bytes first: each pass keeps the order of the
-// last among equal digits, and a digit every head shares is passed over.
-template <std::size_t DigitBytes> void SortByHeads(std::vector<KeyedPosition>& keyed)
+// Sorts by slice, the last digit of `DigitBits` bits first: each pass keeps the order of the
+// last among equal digits, and a digit every slice shares is passed over.
+template <unsigned DigitBits> void SortBySlices(std::vector<KeyedPosition>& keyed)
 {
-    std::vector<std::size_t> starts(std::size_t{1} << (8 * DigitBytes));
+    constexpr std::uint64_t kDigitMask = (std::uint64_t{1} << DigitBits) - 1;
+    std::vector<std::size_t> starts(kDigitMask + 1);
     std::vector<KeyedPosition> sorted(keyed.size());
-    for (std::size_t end = std::tuple_size_v<BiographyListingOrder::CodePointKeys::Head>; end > 0;
-         end -= DigitBytes) {
-        const auto digitOf = [end](const KeyedPosition& entry) {
-            std::size_t digit = 0;
-            for (std::size_t i = end - DigitBytes; i < end; ++i) {
-                digit = digit << 8U | entry.head[i];
-            }
-            return digit;
+    for (unsigned shift = 0; shift < 128; shift += DigitBits) {
+        const auto word = shift < 64 ? &SliceWords::low : &SliceWords::high;
+        const auto digitOf = [word, bits = shift % 64](const KeyedPosition& entry) {
+            return static_cast<std::size_t>(entry.slice.*word >> bits & kDigitMask);
         };
         std::fill(starts.begin(), starts.end(), 0);
         for (const KeyedPosition& entry : keyed) {
@@ -76,12 +103,38 @@ template <std::size_t DigitBytes> void SortByHeads(std::vector<KeyedPosition>& k
 // takes half the passes, but each pass clears a count for every value it can have.
 constexpr std::size_t kWideDigitsFrom = 1U << 14U;
 
-void SortByHeads(std::vector<KeyedPosition>& keyed)
+void SortBySlices(std::vector<KeyedPosition>& keyed)
 {
     if (keyed.size() >= kWideDigitsFrom) {
-        SortByHeads<2>(keyed);
+        SortBySlices<16>(keyed);
     } else if (keyed.size() > 1) {
-        SortByHeads<1>(keyed);
+        SortBySlices<8>(keyed);
+    }
+}
+
+// Sorts each run of entries with equal slices by the slices that follow, `from` on, until the
+// keys differ or end; equal keys stay in the order of their positions.
+void SortRuns(std::span<KeyedPosition> keyed, std::size_t from,
+              std::span<const std::string_view> names,
+              const BiographyListingOrder::CodePointKeys& keys)
+{
+    for (auto run = keyed.begin(); run != keyed.end();) {
+        const auto end = std::find_if(run + 1, keyed.end(), [&](const KeyedPosition& entry) {
+            return entry.slice != run->slice;
+        });
+        // Keys that share a slice holding their end are as long as each other, and equal.
+        if (end - run > 1 &&
+            BiographyListingOrder::CodePointKeys::KeySize(names[run->position]) > from) {
+            for (auto entry = run; entry != end; ++entry) {
+                entry->slice = SliceWords::Of(keys.SliceOf(names[entry->position], from));
+            }
+            std::sort(run, end, [](const KeyedPosition& left, const KeyedPosition& right) {
+                return left.slice != right.slice ? left.slice < right.slice
+                                                 : left.position < right.position;
+            });
+            SortRuns(std::span(run, end), from + std::tuple_size_v<Slice>, names, keys);
+        }
+        run = end;
     }
 }
 
@@ -139,19 +192,24 @@ int BiographyListingOrder::CodePointKeys::Compare(std::string_view left,
     return 0;
 }
 
-BiographyListingOrder::CodePointKeys::Head
-BiographyListingOrder::CodePointKeys::HeadOf(std::string_view name) const
+BiographyListingOrder::CodePointKeys::Slice
+BiographyListingOrder::CodePointKeys::SliceOf(std::string_view name, std::size_t from) const
 {
-    Head head{};
-    const std::size_t folded = std::min(name.size(), head.size());
+    Slice slice{};
+    const std::size_t folded = from < name.size() ? std::min(name.size() - from, slice.size()) : 0;
     for (std::size_t i = 0; i < folded; ++i) {
-        head[i] = folded_[static_cast<unsigned char>(name[i])];
+        slice[i] = folded_[static_cast<unsigned char>(name[from + i])];
     }
-    // A zero ends the folded part.
-    for (std::size_t i = 0, at = name.size() + 1; i < name.size() && at < head.size(); ++i, ++at) {
-        head[at] = own_[static_cast<unsigned char>(name[i])];
+    // A zero ends the folded part; the own part starts after it.
+    const std::size_t at = from <= name.size() ? folded + 1 : 0;
+    const std::size_t ownFrom = from <= name.size() ? 0 : from - name.size() - 1;
+    if (at < slice.size() && ownFrom < name.size()) {
+        const std::size_t own = std::min(name.size() - ownFrom, slice.size() - at);
+        for (std::size_t i = 0; i < own; ++i) {
+            slice[at + i] = own_[static_cast<unsigned char>(name[ownFrom + i])];
+        }
     }
-    return head;
+    return slice;
 }
 
 BiographyListingOrder::BiographyListingOrder()
@@ -213,29 +271,18 @@ BiographyListingOrder::SortedByCollator(std::span<const std::string_view> names)
     return order;
 }
 
-// Most names differ in their keys' first sixteen bytes, which sort as numbers; only names that
-// share them are compared whole.
+// Most names differ in their keys' first sixteen bytes, which a radix sort orders; only names
+// that share them are sorted further.
 std::vector<std::size_t>
 BiographyListingOrder::SortedByCodePoints(std::span<const std::string_view> names) const
 {
     std::vector<KeyedPosition> keyed;
     keyed.reserve(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
-        keyed.push_back({codePoints_->HeadOf(names[i]), i});
+        keyed.push_back({SliceWords::Of(codePoints_->SliceOf(names[i], 0)), i});
     }
-    SortByHeads(keyed);
-    const auto sameHead = [](const KeyedPosition& left, const KeyedPosition& right) {
-        return left.head == right.head;
-    };
-    for (auto run = keyed.begin(); run != keyed.end();) {
-        const auto runEnd = std::adjacent_find(run, keyed.end(), std::not_fn(sameHead));
-        const auto end = runEnd == keyed.end() ? runEnd : runEnd + 1;
-        std::sort(run, end, [&](const KeyedPosition& left, const KeyedPosition& right) {
-            const int order = codePoints_->Compare(names[left.position], names[right.position]);
-            return order != 0 ? order < 0 : left.position < right.position;
-        });
-        run = end;
-    }
+    SortBySlices(keyed);
+    SortRuns(keyed, std::tuple_size_v<Slice>, names, *codePoints_);
     std::vector<std::size_t> order;
     order.reserve(keyed.size());
     for (const KeyedPosition& entry : keyed) {

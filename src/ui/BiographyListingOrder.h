@@ -47,10 +47,11 @@ public:
     // case, then the names themselves.
     // Below, equal or above zero as the key of `left` compares with that of `right`.
     int Compare(std::string_view left, std::string_view right) const;
-    // The key's first bytes; a shorter key ends in zeros. Heads compare in the keys' order, and
-    // keys with equal heads are compared whole.
-    using Head = std::array<unsigned char, 16>;
-    Head HeadOf(std::string_view name) const;
+    // Sixteen bytes of the key from `from` on, zeros past its end: keys compare as their slices
+    // at 0, 16, 32, ... do, and keys with all slices equal are equal.
+    using Slice = std::array<unsigned char, 16>;
+    Slice SliceOf(std::string_view name, std::size_t from) const;
+    static std::size_t KeySize(std::string_view name) { return 2 * name.size() + 1; }
 
 private:
     // For each byte, the rank of its folded code point among all bytes' (1 up, so that 0 ends

@@ -83,11 +83,6 @@ void BiographyNamesModel::AddItem(std::string_view name)
 void BiographyNamesModel::AddItems(const CBiographyList& list)
 {
     beginResetModel();
-    std::size_t size = bytes_.size();
-    for (std::size_t i = 0; i < list.count(); ++i) {
-        size += list[i].name.size();
-    }
-    bytes_.reserve(size);
     entries_.reserve(entries_.size() + list.count());
     for (std::size_t i = 0; i < list.count(); ++i) {
         Store(list[i].name);

@@ -1,5 +1,6 @@
 #include "settings/BiographyList.h"
 
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -7,9 +8,8 @@
 CBiographyList::CBiographyList() : records_(kGrowBy) {}
 
 CBiographyList::CBiographyList(const CBiographyList& other)
-    : records_(other.records_), count_(other.count_),
-      bytes_(std::make_unique_for_overwrite<char[]>(other.used_)), used_(other.used_),
-      room_(other.used_)
+    : records_(other.records_), count_(other.count_), bytes_(Allocate(other.used_)),
+      used_(other.used_), room_(other.used_)
 {
     std::copy_n(other.bytes_.get(), used_, bytes_.get());
 }
@@ -30,7 +30,7 @@ char* CBiographyList::PlaceGrowing(BiographyRefView record)
         records_.resize(count_ + kGrowBy);
     }
     const std::size_t size = record.name.size() + record.url.size();
-    std::unique_ptr<char[]> old;
+    Block old;
     if (room_ - used_ < size) {
         // Doubling keeps appending linear; the old block goes only after the record is copied,
         // since the record may be one of this list's.
@@ -56,10 +56,18 @@ void CBiographyList::Reserve(std::size_t records, std::size_t bytes)
     }
 }
 
-std::unique_ptr<char[]> CBiographyList::Regrow(std::size_t room)
+CBiographyList::Block CBiographyList::Allocate(std::size_t size)
 {
-    std::unique_ptr<char[]> old =
-        std::exchange(bytes_, std::make_unique_for_overwrite<char[]>(room));
+    Block block(static_cast<char*>(std::malloc(std::max<std::size_t>(size, 1))));
+    if (!block) {
+        throw std::bad_alloc();
+    }
+    return block;
+}
+
+CBiographyList::Block CBiographyList::Regrow(std::size_t room)
+{
+    Block old = std::exchange(bytes_, Allocate(room));
     std::copy_n(old.get(), used_, bytes_.get());
     room_ = room;
     return old;

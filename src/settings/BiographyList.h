@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <span>
 #include <string>
@@ -96,12 +97,19 @@ private:
         return name;
     }
     char* PlaceGrowing(BiographyRefView record);
+    // Bytes left as they come: a load writes each of them once.
+    struct FreeBytes
+    {
+        void operator()(char* bytes) const { std::free(bytes); }
+    };
+    using Block = std::unique_ptr<char, FreeBytes>;
+    static Block Allocate(std::size_t size);
     // Moves the bytes in use to a block of `room` bytes; gives back the old block.
-    std::unique_ptr<char[]> Regrow(std::size_t room);
+    Block Regrow(std::size_t room);
 
     std::vector<Record> records_;
     std::size_t count_ = 0;
-    std::unique_ptr<char[]> bytes_;
+    Block bytes_;
     std::size_t used_ = 0;
     std::size_t room_ = 0;
 };

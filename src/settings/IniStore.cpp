@@ -30,9 +30,11 @@ std::uint64_t FoldedWord(std::uint64_t word)
     return word | (capitals >> 2);
 }
 
+} // namespace
+
 // Eight bytes a step: a large section's names are hashed once each, and bytewise that was the
 // larger part of reading it. Names that match fold to the same words, so they hash alike.
-std::size_t FoldedHash(std::string_view name)
+std::size_t IniNameTable::FoldedHash(std::string_view name)
 {
     constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
     std::uint64_t hash = name.size() * kMultiplier;
@@ -67,6 +69,8 @@ std::size_t FoldedHash(std::string_view name)
     hash ^= hash >> 33;
     return static_cast<std::size_t>(hash);
 }
+
+namespace {
 
 std::string_view SectionName(std::string_view ini, const Line& line)
 {
@@ -153,7 +157,9 @@ void ShareFirstValues(std::vector<IniKeyValue>& entries)
 {
     IniNameTable table(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        entries[i].value = entries[table.Insert(entries[i].key, i)].value;
+        const std::size_t first =
+            table.Insert(entries[i].key, i, [&entries](std::size_t j) { return entries[j].key; });
+        entries[i].value = entries[first].value;
     }
 }
 
@@ -166,28 +172,6 @@ IniNameTable::IniNameTable(std::size_t names)
         slots *= 2;
     }
     slots_.assign(slots, Slot{});
-    held_.reserve(names);
-}
-
-std::size_t IniNameTable::Insert(std::string_view name, std::size_t index)
-{
-    const std::size_t mask = slots_.size() - 1;
-    const std::size_t hash = FoldedHash(name);
-    const auto hashBits = static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32);
-    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        Slot& taken = slots_[slot];
-        if (taken.held == 0) {
-            held_.push_back({name, index});
-            taken = {static_cast<std::uint32_t>(held_.size()), hashBits};
-            return index;
-        }
-        if (taken.hash == hashBits) {
-            const Held& held = held_[taken.held - 1];
-            if (EqualIgnoringLatinCase(held.name, name)) {
-                return held.index;
-            }
-        }
-    }
 }
 
 bool EqualIgnoringLatinCase(std::string_view a, std::string_view b)
@@ -272,7 +256,7 @@ IniSectionBatch::IniSectionBatch(std::string_view ini, std::string_view section,
     keys_.reserve(capacity_);
     values_.reserve(capacity_);
     for (const KeyLine& line : lines) {
-        if (names_.Insert(line.name, stored_.size()) == stored_.size()) {
+        if (names_.Insert(line.name, stored_.size(), KeyOf()) == stored_.size()) {
             const std::string_view quoted = line.QuotedValue(ini);
             const auto begin = static_cast<std::size_t>(quoted.data() - ini.data());
             stored_.push_back({begin, begin + quoted.size()});
@@ -297,10 +281,10 @@ std::size_t IniSectionBatch::Insert(std::string_view key, std::string_view value
         capacity_ = 2 * capacity_ + 1;
         names_ = IniNameTable(capacity_);
         for (std::size_t i = 0; i < keys_.size(); ++i) {
-            names_.Insert(keys_[i], i);
+            names_.Insert(keys_[i], i, KeyOf());
         }
     }
-    const std::size_t index = names_.Insert(key, values_.size());
+    const std::size_t index = names_.Insert(key, values_.size(), KeyOf());
     if (index == values_.size()) {
         holdable_ = holdable_ && IniCanHoldValue(value);
         keys_.push_back(key);

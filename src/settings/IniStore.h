@@ -55,32 +55,50 @@ struct IniKeyValue
     friend bool operator==(const IniKeyValue&, const IniKeyValue&) = default;
 };
 
+// How section and key names match, and how _stricmp compares in the C locale: A to Z match a to
+// z, every other byte must be equal.
+bool EqualIgnoringLatinCase(std::string_view a, std::string_view b);
+
 // Names as the store matches them, each under the index of the first entry of its name. Open
-// addressing: a map of nodes would cost more than the parse that fills it. A slot is the place
-// of its name among those held and part of its hash, so that a probe into the table of a large
-// section touches eight bytes and reads a name only when those bits agree.
+// addressing: a map of nodes would cost more than the parse that fills it. A slot is the index
+// of its name and part of its hash, so that a probe into the table of a large section touches
+// eight bytes and reads a name only when those bits agree; the names themselves stay with the
+// caller, who already holds each under its index.
 class IniNameTable
 {
 public:
     explicit IniNameTable(std::size_t names);
 
     // The index of the name already held that matches `name`, or `index` after taking `name`
-    // under it. The view must outlive the table.
-    std::size_t Insert(std::string_view name, std::size_t index);
+    // under it. `nameOf(i)` gives the name taken under index i.
+    template <typename NameOf>
+    std::size_t Insert(std::string_view name, std::size_t index, NameOf&& nameOf)
+    {
+        const std::size_t mask = slots_.size() - 1;
+        const std::size_t hash = FoldedHash(name);
+        const auto hashBits = static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32);
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            Slot& taken = slots_[slot];
+            if (taken.held == 0) {
+                taken = {static_cast<std::uint32_t>(index + 1), hashBits};
+                return index;
+            }
+            if (taken.hash == hashBits && EqualIgnoringLatinCase(nameOf(taken.held - 1), name)) {
+                return taken.held - 1;
+            }
+        }
+    }
 
 private:
     struct Slot
     {
-        std::uint32_t held = 0; // the place in held_ plus one; 0 for a free slot
+        std::uint32_t held = 0; // the index plus one; 0 for a free slot
         std::uint32_t hash = 0; // the hash's upper half, compared before the names
     };
-    struct Held
-    {
-        std::string_view name;
-        std::size_t index;
-    };
+    // Names that match hash alike.
+    static std::size_t FoldedHash(std::string_view name);
+
     std::vector<Slot> slots_;
-    std::vector<Held> held_;
 };
 
 // The changes IniSetValues makes, given one at a time, for a caller that needs to know what each
@@ -129,11 +147,12 @@ private:
     std::vector<std::string_view> values_;
     std::size_t capacity_ = 0; // names the table is made for
     IniNameTable names_;
-};
 
-// How section and key names match, and how _stricmp compares in the C locale: A to Z match a to
-// z, every other byte must be equal.
-bool EqualIgnoringLatinCase(std::string_view a, std::string_view b);
+    auto KeyOf() const
+    {
+        return [this](std::size_t index) { return keys_[index]; };
+    }
+};
 
 // The value of the key in the section, or nothing when the section or the key is missing.
 std::optional<std::string_view> IniFindValue(std::string_view ini, std::string_view section,

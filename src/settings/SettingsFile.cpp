@@ -10,10 +10,11 @@
 namespace {
 
 // The file's bytes; nothing when the file cannot be read.
-std::optional<SettingsBytes> ReadSettingsFile(const std::filesystem::path& path)
+std::optional<SettingsBytes> ReadSettingsFile(const std::filesystem::path& path,
+                                              LongLines longLines = LongLines::Keep)
 {
     std::string failure;
-    return ReadSettingsBuffer(path, failure);
+    return ReadSettingsBuffer(path, failure, longLines);
 }
 
 // Why the store could not hold the write as given; empty when it can.
@@ -155,7 +156,8 @@ SettingsSnapshot ReadSettingsSnapshot(const std::filesystem::path& programDirect
     if (!LocateSettingsFile(settings, programDirectory, held)) {
         return {std::move(held.message), {}};
     }
-    return {std::nullopt, ReadSettingsFile(settings.path).value_or(SettingsBytes())};
+    return {std::nullopt,
+            ReadSettingsFile(settings.path, LongLines::Shorten).value_or(SettingsBytes())};
 }
 
 std::filesystem::path GetProgramDirectory()

@@ -72,7 +72,9 @@ std::vector<std::string> ReadKeysFrom(std::string_view ini, std::string_view sec
 
 // What one Save or render reads of the settings file, once: its INI text, or the message that
 // stops the Save when LocateSettingsFile refuses the file. A file found but unreadable reads as
-// empty, as each of its keys would.
+// empty, as each of its keys would. The text is for the reads of a Save alone (its templates, the
+// references its release may link, which sections it has): a line too long for them to see whole
+// may be shortened (LongLines::Shorten), so it is never written back.
 struct SettingsSnapshot
 {
     std::optional<std::string> failure;

@@ -2,7 +2,9 @@
 
 #include "io/FileDescriptor.h"
 #include "io/SystemError.h"
+#include "settings/LongLineReducer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +18,7 @@ namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kReadChunk = std::size_t{64} * 1024;
+constexpr std::string_view kTooLarge = "Larger than 256 MB";
 
 std::optional<std::string> Refusal(const struct stat& status)
 {
@@ -26,9 +29,23 @@ std::optional<std::string> Refusal(const struct stat& status)
         return "Not a regular file";
     }
     if (static_cast<std::uintmax_t>(status.st_size) > kMaxSettingsFileBytes) {
-        return "Larger than 256 MB";
+        return std::string(kTooLarge);
     }
     return std::nullopt;
+}
+
+// What pread gives, tried again when a signal interrupted it; -1 with the reason in `failure`.
+ssize_t ReadAt(int fd, char* into, std::size_t count, std::size_t offset, std::string& failure)
+{
+    for (;;) {
+        const ssize_t read = ::pread(fd, into, count, static_cast<off_t>(offset));
+        if (read >= 0 || errno != EINTR) {
+            if (read < 0) {
+                failure = SystemReason(errno);
+            }
+            return read;
+        }
+    }
 }
 
 // Opening never waits, so a FIFO in the file's place is refused rather than hanging the program.
@@ -64,7 +81,78 @@ SettingsBytes::Buffer SettingsBytes::Allocate(std::size_t& size)
     return Buffer(static_cast<char*>(data));
 }
 
-std::optional<SettingsBytes> ReadSettingsBuffer(int fd, std::string& failure)
+std::optional<SettingsBytes> SettingsBytes::ReadWhole(int fd, std::size_t size,
+                                                      std::string& failure)
+{
+    // One byte more than the size, so that a file that grew meanwhile is still read to its end.
+    std::size_t capacity = size + 1;
+    Buffer data = Allocate(capacity);
+    std::size_t used = 0;
+    for (;;) {
+        if (used == capacity) {
+            capacity += kReadChunk;
+            Buffer grown = Allocate(capacity);
+            std::memcpy(grown.get(), data.get(), used);
+            data = std::move(grown);
+        }
+        const ssize_t count = ReadAt(fd, data.get() + used, capacity - used, used, failure);
+        if (count < 0) {
+            return std::nullopt;
+        }
+        if (count == 0) {
+            break;
+        }
+        used += static_cast<std::size_t>(count);
+        if (used > kMaxSettingsFileBytes) {
+            failure = kTooLarge;
+            return std::nullopt;
+        }
+    }
+    SettingsBytes bytes;
+    bytes.data_ = std::move(data);
+    bytes.size_ = used;
+    return bytes;
+}
+
+// The buffer is as large as the file, but only the pages of the lines kept and of one piece are
+// ever touched: a long line passes through the same piece of memory, in the cache.
+std::optional<SettingsBytes> SettingsBytes::ReadShortened(int fd, std::size_t size,
+                                                          std::string& failure)
+{
+    LongLineReducer reducer;
+    std::size_t capacity = size + 1;
+    Buffer data = Allocate(capacity);
+    std::size_t read = 0;
+    for (;;) {
+        const std::size_t at = reducer.WriteAt();
+        if (at >= capacity) {
+            capacity = at + kReadChunk;
+            Buffer grown = Allocate(capacity);
+            std::memcpy(grown.get(), data.get(), reducer.Kept());
+            data = std::move(grown);
+        }
+        const ssize_t count =
+            ReadAt(fd, data.get() + at, std::min(capacity - at, reducer.MaxPiece()), read, failure);
+        if (count < 0) {
+            return std::nullopt;
+        }
+        if (count == 0) {
+            break;
+        }
+        read += static_cast<std::size_t>(count);
+        if (read > kMaxSettingsFileBytes) {
+            failure = kTooLarge;
+            return std::nullopt;
+        }
+        reducer.Take(data.get(), static_cast<std::size_t>(count));
+    }
+    SettingsBytes bytes;
+    bytes.size_ = reducer.Finish(data.get());
+    bytes.data_ = std::move(data);
+    return bytes;
+}
+
+std::optional<SettingsBytes> ReadSettingsBuffer(int fd, std::string& failure, LongLines longLines)
 {
     struct stat status
     {};
@@ -76,50 +164,21 @@ std::optional<SettingsBytes> ReadSettingsBuffer(int fd, std::string& failure)
         failure = std::move(*refusal);
         return std::nullopt;
     }
-    // One byte more than the size, so that a file that grew meanwhile is still read to its end.
-    std::size_t capacity = static_cast<std::size_t>(status.st_size) + 1;
-    SettingsBytes::Buffer data = SettingsBytes::Allocate(capacity);
-    std::size_t used = 0;
-    for (;;) {
-        if (used == capacity) {
-            capacity += kReadChunk;
-            SettingsBytes::Buffer grown = SettingsBytes::Allocate(capacity);
-            std::memcpy(grown.get(), data.get(), used);
-            data = std::move(grown);
-        }
-        const ssize_t count =
-            ::pread(fd, data.get() + used, capacity - used, static_cast<off_t>(used));
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            failure = SystemReason(errno);
-            return std::nullopt;
-        }
-        if (count == 0) {
-            break;
-        }
-        used += static_cast<std::size_t>(count);
-        if (used > kMaxSettingsFileBytes) {
-            failure = "Larger than 256 MB";
-            return std::nullopt;
-        }
-    }
-    SettingsBytes bytes;
-    bytes.data_ = std::move(data);
-    bytes.size_ = used;
-    return bytes;
+    const auto size = static_cast<std::size_t>(status.st_size);
+    return longLines == LongLines::Shorten && size > kShortenLongLinesFrom
+               ? SettingsBytes::ReadShortened(fd, size, failure)
+               : SettingsBytes::ReadWhole(fd, size, failure);
 }
 
 std::optional<SettingsBytes> ReadSettingsBuffer(const std::filesystem::path& path,
-                                                std::string& failure)
+                                                std::string& failure, LongLines longLines)
 {
     const FileDescriptor file(OpenForReading(path));
     if (!file.Valid()) {
         failure = SystemReason(errno);
         return std::nullopt;
     }
-    return ReadSettingsBuffer(file.Get(), failure);
+    return ReadSettingsBuffer(file.Get(), failure, longLines);
 }
 
 std::optional<std::string> ReadSettingsBytes(int fd, std::string& failure)

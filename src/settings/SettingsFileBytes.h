@@ -12,6 +12,16 @@
 // larger one would cost its size several times over in memory on every read.
 inline constexpr std::uintmax_t kMaxSettingsFileBytes = std::uintmax_t{256} * 1024 * 1024;
 
+// What a read does with a line far longer than a name or value any read of a Save can see.
+enum class LongLines
+{
+    Keep,
+    // In a file of more than kShortenLongLinesFrom bytes, each is replaced by a short line that
+    // reads the same for a Save (LongLineReducer.h): bytes never to be written back.
+    Shorten
+};
+inline constexpr std::uintmax_t kShortenLongLinesFrom = std::uintmax_t{16} * 1024 * 1024;
+
 // A settings file's bytes as read.
 class SettingsBytes
 {
@@ -19,7 +29,8 @@ public:
     std::string_view View() const { return {data_.get(), size_}; }
 
 private:
-    friend std::optional<SettingsBytes> ReadSettingsBuffer(int fd, std::string& failure);
+    friend std::optional<SettingsBytes> ReadSettingsBuffer(int fd, std::string& failure,
+                                                           LongLines longLines);
 
     struct Free
     {
@@ -27,6 +38,10 @@ private:
     };
     using Buffer = std::unique_ptr<char, Free>;
     static Buffer Allocate(std::size_t& size);
+    // The file of `size` bytes as stat gave it, read to its end.
+    static std::optional<SettingsBytes> ReadWhole(int fd, std::size_t size, std::string& failure);
+    static std::optional<SettingsBytes> ReadShortened(int fd, std::size_t size,
+                                                      std::string& failure);
 
     Buffer data_;
     std::size_t size_ = 0;
@@ -36,9 +51,11 @@ private:
 // a regular file (a FIFO or a device would never end or make a read wait) and what is larger than
 // kMaxSettingsFileBytes.
 std::optional<SettingsBytes> ReadSettingsBuffer(const std::filesystem::path& path,
-                                                std::string& failure);
+                                                std::string& failure,
+                                                LongLines longLines = LongLines::Keep);
 // The same for a file already open, read from its start.
-std::optional<SettingsBytes> ReadSettingsBuffer(int fd, std::string& failure);
+std::optional<SettingsBytes> ReadSettingsBuffer(int fd, std::string& failure,
+                                                LongLines longLines = LongLines::Keep);
 // ReadSettingsBuffer as a string, for a caller that edits the bytes.
 std::optional<std::string> ReadSettingsBytes(int fd, std::string& failure);
 

@@ -153,14 +153,14 @@ private:
             Line(QStringLiteral("%1->setAlignment(Qt::Alignment(%2));")
                      .arg(name, Enum(static_cast<int>(label->alignment()))));
         } else if (const auto* list = qobject_cast<const DialogListBox*>(&widget)) {
-            // The baseline holds the names as a list widget's items, given in the form's listing
-            // order so that the widget need not sort them: the least work there is.
+            // The baseline holds the names as the items of a list widget, what a form written by
+            // hand uses for a list box, given in the form's listing order so that the widget need
+            // not sort them, and told that its rows are all one line high as the box's are: the
+            // least work a list widget does.
             Line(QStringLiteral("auto* %1 = new QListWidget(&dialog);").arg(name));
             Line(QStringLiteral("%1->setSelectionMode(QAbstractItemView::SingleSelection);")
                      .arg(name));
-            Line(QStringLiteral("%1->setUniformItemSizes(%2);")
-                     .arg(name, list->uniformItemSizes() ? QStringLiteral("true")
-                                                         : QStringLiteral("false")));
+            Line(QStringLiteral("%1->setUniformItemSizes(true);").arg(name));
             Line(QStringLiteral("%1->setVerticalScrollBarPolicy(Qt::ScrollBarPolicy(%2));")
                      .arg(name)
                      .arg(list->verticalScrollBarPolicy()));

@@ -9,25 +9,27 @@
 // except a line longer than the bound, which becomes a short line that reads as that line does
 // for every read of a Save or render (see SettingsSnapshot): the same kind of line, the same
 // section or key name, and the first bytes of the same value. A file holding one name of
-// 100 MB then costs a read through a small part of the buffer instead of pages filled and
-// scanned line by line.
+// 100 MB then costs a read through one piece of the buffer, in the cache, instead of 100 MB of
+// fresh pages filled and scanned.
 //
-// Hand-written: no INI library reads a file whose lines it must not hold, and the short line
-// must follow this store's own rules (IniStore.h). Why it is sound: a Save reads the template keys
-// (names of a few bytes, values cut to CSettingsFile::kMaxValue) and the Personnel names that
-// occur in the release's lines of at most a few hundred bytes (values cut to
+// Hand-written: no INI library reads a file without holding its lines, and the short line must
+// follow this store's own rules (IniStore.h). Why it is sound: line ends are never touched and
+// every line within the bound keeps its bytes, so lines keep their places and kinds. A Save reads
+// the template keys (names of a few bytes, values cut to CSettingsFile::kMaxValue) and the
+// Personnel names that may stand in the release's lines of a few hundred bytes (values cut to
 // BiographyRef::kMaxUrl). A short line keeps a name of up to `kept` bytes and the first `kept`
 // bytes of its value after trimming and unquoting, in quotes so that they read back as they are;
 // a longer name keeps its first `kept` bytes and its last, so it stays longer than any name a
-// read looks up and stays what it was: a section still ends the one before it. A line that
-// starts with blanks keeps one, so that no short line comes to start the file with what reads as
-// a byte order mark.
+// read looks up, and a section line so named still ends the section before it. Blanks before the
+// text become one blank, so that no short line comes to start the file with what reads as a byte
+// order mark; a line of no kind becomes one blank, so that it stays a line between a lone CR and
+// an LF.
 class LongLineReducer
 {
 public:
     struct Bounds
     {
-        std::size_t line;  // longer lines are replaced
+        std::size_t line;  // longer lines are replaced; more than MaxReplacement()
         std::size_t kept;  // the bytes of a name or value a replacement keeps
         std::size_t piece; // the most bytes read at a time; at most `line`
 
@@ -49,7 +51,8 @@ public:
     std::size_t MaxPiece() const { return bounds_.piece; }
     // The text so far: the first Kept() bytes of the buffer, which a larger buffer must take over.
     std::size_t Kept() const { return used_; }
-    // The buffer must hold at least this much beyond WriteAt() before each piece.
+    // The longest short line: a blank, a name of kept + 1 bytes, '=' and a value of `kept` bytes
+    // in quotes. Shorter than any line replaced, so the text never outgrows the file.
     std::size_t MaxReplacement() const { return 2 * bounds_.kept + 5; }
 
     // Takes `count` bytes just put at WriteAt() of `buffer`.

@@ -6,6 +6,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <numeric>
 #include <optional>
 #include <QCollatorSortKey>
 #include <QLocale>
@@ -37,18 +39,103 @@ std::optional<std::array<unsigned char, 256>> Ranks(const std::array<char16_t, 2
     return ranks;
 }
 
-// The first sixteen bytes of a key as two numbers, in the keys' order; shorter keys end in zeros.
-using KeyHead = std::array<std::uint64_t, 2>;
+using Slice = BiographyListingOrder::CodePointKeys::Slice;
 
-KeyHead HeadOf(std::string_view key)
+std::uint64_t BigEndianWord(const unsigned char* bytes)
 {
-    std::array<unsigned char, 16> head{};
-    std::memcpy(head.data(), key.data(), std::min(key.size(), head.size()));
-    KeyHead words{};
-    for (std::size_t i = 0; i < head.size(); ++i) {
-        words[i / 8] = words[i / 8] << 8U | head[i];
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
+}
+
+// A slice as two numbers in its order.
+struct SliceWords
+{
+    static SliceWords Of(const Slice& slice)
+    {
+        return {BigEndianWord(slice.data()), BigEndianWord(slice.data() + 8)};
     }
-    return words;
+
+    friend bool operator==(const SliceWords&, const SliceWords&) = default;
+    friend bool operator<(const SliceWords& left, const SliceWords& right)
+    {
+        return left.high != right.high ? left.high < right.high : left.low < right.low;
+    }
+
+    std::uint64_t high;
+    std::uint64_t low;
+};
+
+struct KeyedPosition
+{
+    SliceWords slice;
+    std::size_t position;
+};
+
+// Sorts by slice, the last digit of `DigitBits` bits first: each pass keeps the order of the
+// last among equal digits, and a digit every slice shares is passed over.
+template <unsigned DigitBits> void SortBySlices(std::vector<KeyedPosition>& keyed)
+{
+    constexpr std::uint64_t kDigitMask = (std::uint64_t{1} << DigitBits) - 1;
+    std::vector<std::size_t> starts(kDigitMask + 1);
+    std::vector<KeyedPosition> sorted(keyed.size());
+    for (unsigned shift = 0; shift < 128; shift += DigitBits) {
+        const auto word = shift < 64 ? &SliceWords::low : &SliceWords::high;
+        const auto digitOf = [word, bits = shift % 64](const KeyedPosition& entry) {
+            return static_cast<std::size_t>(entry.slice.*word >> bits & kDigitMask);
+        };
+        std::fill(starts.begin(), starts.end(), 0);
+        for (const KeyedPosition& entry : keyed) {
+            ++starts[digitOf(entry)];
+        }
+        if (starts[digitOf(keyed.front())] == keyed.size()) {
+            continue;
+        }
+        std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), std::size_t{0});
+        for (const KeyedPosition& entry : keyed) {
+            sorted[starts[digitOf(entry)]++] = entry;
+        }
+        keyed.swap(sorted);
+    }
+}
+
+// Lists at least this long sort by digits of two bytes, shorter ones by bytes: a wide digit
+// takes half the passes, but each pass clears a count for every value it can have.
+constexpr std::size_t kWideDigitsFrom = 1U << 14U;
+
+void SortBySlices(std::vector<KeyedPosition>& keyed)
+{
+    if (keyed.size() >= kWideDigitsFrom) {
+        SortBySlices<16>(keyed);
+    } else if (keyed.size() > 1) {
+        SortBySlices<8>(keyed);
+    }
+}
+
+// Sorts each run of entries with equal slices by the slices that follow, `from` on, until the
+// keys differ or end; equal keys stay in the order of their positions.
+void SortRuns(std::span<KeyedPosition> keyed, std::size_t from,
+              std::span<const std::string_view> names,
+              const BiographyListingOrder::CodePointKeys& keys)
+{
+    for (auto run = keyed.begin(); run != keyed.end();) {
+        const auto end = std::find_if(run + 1, keyed.end(), [&](const KeyedPosition& entry) {
+            return entry.slice != run->slice;
+        });
+        // Keys that share a slice holding their end are as long as each other, and equal.
+        if (end - run > 1 &&
+            BiographyListingOrder::CodePointKeys::KeySize(names[run->position]) > from) {
+            for (auto entry = run; entry != end; ++entry) {
+                entry->slice = SliceWords::Of(keys.SliceOf(names[entry->position], from));
+            }
+            std::sort(run, end, [](const KeyedPosition& left, const KeyedPosition& right) {
+                return left.slice != right.slice ? left.slice < right.slice
+                                                 : left.position < right.position;
+            });
+            SortRuns(std::span(run, end), from + std::tuple_size_v<Slice>, names, keys);
+        }
+        run = end;
+    }
 }
 
 } // namespace
@@ -82,28 +169,47 @@ const BiographyListingOrder::CodePointKeys* BiographyListingOrder::CodePointKeys
     return table ? &*table : nullptr;
 }
 
-std::size_t BiographyListingOrder::CodePointKeys::KeySize(std::string_view name)
+int BiographyListingOrder::CodePointKeys::Compare(std::string_view left,
+                                                  std::string_view right) const
 {
-    return 2 * name.size() + 1;
+    // Equal bytes have equal ranks; names whose folded ranks are equal are as long as each other,
+    // and their own ranks decide.
+    const std::size_t common = std::min(left.size(), right.size());
+    const std::size_t from = static_cast<std::size_t>(
+        std::mismatch(left.begin(), left.begin() + common, right.begin()).first - left.begin());
+    for (const std::array<unsigned char, 256>* ranks : {&folded_, &own_}) {
+        for (std::size_t i = from; i < common; ++i) {
+            const int order = (*ranks)[static_cast<unsigned char>(left[i])] -
+                              (*ranks)[static_cast<unsigned char>(right[i])];
+            if (order != 0) {
+                return order;
+            }
+        }
+        if (left.size() != right.size()) {
+            return left.size() < right.size() ? -1 : 1;
+        }
+    }
+    return 0;
 }
 
-char* BiographyListingOrder::CodePointKeys::WriteKey(std::string_view name, char* out) const
+BiographyListingOrder::CodePointKeys::Slice
+BiographyListingOrder::CodePointKeys::SliceOf(std::string_view name, std::size_t from) const
 {
-    for (const char byte : name) {
-        *out++ = static_cast<char>(folded_[static_cast<unsigned char>(byte)]);
+    Slice slice{};
+    const std::size_t folded = from < name.size() ? std::min(name.size() - from, slice.size()) : 0;
+    for (std::size_t i = 0; i < folded; ++i) {
+        slice[i] = folded_[static_cast<unsigned char>(name[from + i])];
     }
-    *out++ = '\0';
-    for (const char byte : name) {
-        *out++ = static_cast<char>(own_[static_cast<unsigned char>(byte)]);
+    // A zero ends the folded part; the own part starts after it.
+    const std::size_t at = from <= name.size() ? folded + 1 : 0;
+    const std::size_t ownFrom = from <= name.size() ? 0 : from - name.size() - 1;
+    if (at < slice.size() && ownFrom < name.size()) {
+        const std::size_t own = std::min(name.size() - ownFrom, slice.size() - at);
+        for (std::size_t i = 0; i < own; ++i) {
+            slice[at + i] = own_[static_cast<unsigned char>(name[ownFrom + i])];
+        }
     }
-    return out;
-}
-
-std::string BiographyListingOrder::CodePointKeys::KeyOf(std::string_view name) const
-{
-    std::string key(KeySize(name), '\0');
-    WriteKey(name, key.data());
-    return key;
+    return slice;
 }
 
 BiographyListingOrder::BiographyListingOrder()
@@ -123,7 +229,7 @@ QCollatorSortKey BiographyListingOrder::KeyOf(const QString& name) const
 bool BiographyListingOrder::Before(std::string_view left, std::string_view right) const
 {
     if (codePoints_ != nullptr) {
-        return codePoints_->KeyOf(left) < codePoints_->KeyOf(right);
+        return codePoints_->Compare(left, right) < 0;
     }
     const QString leftText = Windows1251ToQString(left);
     const QString rightText = Windows1251ToQString(right);
@@ -165,43 +271,18 @@ BiographyListingOrder::SortedByCollator(std::span<const std::string_view> names)
     return order;
 }
 
-// All keys in one block, and their first bytes beside each position: most comparisons end there.
+// Most names differ in their keys' first sixteen bytes, which a radix sort orders; only names
+// that share them are sorted further.
 std::vector<std::size_t>
 BiographyListingOrder::SortedByCodePoints(std::span<const std::string_view> names) const
 {
-    std::vector<std::size_t> ends;
-    ends.reserve(names.size());
-    std::size_t size = 0;
-    for (const std::string_view name : names) {
-        size += CodePointKeys::KeySize(name);
-        ends.push_back(size);
-    }
-    std::string keys(size, '\0');
-    char* out = keys.data();
-    for (const std::string_view name : names) {
-        out = codePoints_->WriteKey(name, out);
-    }
-    const auto keyOf = [&](std::size_t position) {
-        const std::size_t begin = position == 0 ? 0 : ends[position - 1];
-        return std::string_view(keys).substr(begin, ends[position] - begin);
-    };
-    struct KeyedPosition
-    {
-        KeyHead head;
-        std::size_t position;
-    };
     std::vector<KeyedPosition> keyed;
     keyed.reserve(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
-        keyed.push_back({HeadOf(keyOf(i)), i});
+        keyed.push_back({SliceWords::Of(codePoints_->SliceOf(names[i], 0)), i});
     }
-    std::sort(keyed.begin(), keyed.end(),
-              [&](const KeyedPosition& left, const KeyedPosition& right) {
-                  if (left.head != right.head) {
-                      return left.head < right.head;
-                  }
-                  return keyOf(left.position) < keyOf(right.position);
-              });
+    SortBySlices(keyed);
+    SortRuns(keyed, std::tuple_size_v<Slice>, names, *codePoints_);
     std::vector<std::size_t> order;
     order.reserve(keyed.size());
     for (const KeyedPosition& entry : keyed) {

@@ -22,11 +22,11 @@ public:
     // The positions of `names` in listing order, each name's key made once.
     std::vector<std::size_t> Sorted(std::span<const std::string_view> names) const;
 
-private:
     // The C and POSIX locales collate by code points: there a name's key comes from a table of
     // its bytes, with no text made.
     class CodePointKeys;
 
+private:
     QCollatorSortKey KeyOf(const QString& name) const;
     std::vector<std::size_t> SortedByCollator(std::span<const std::string_view> names) const;
     std::vector<std::size_t> SortedByCodePoints(std::span<const std::string_view> names) const;
@@ -42,12 +42,16 @@ public:
     // The table of Windows-1251, or null when it cannot be made.
     static const CodePointKeys* Windows1251();
 
-    // Keys compare as byte strings (shorter first) in the order the C locale's collator gives
-    // the names folded to one case, then the names themselves.
-    static std::size_t KeySize(std::string_view name);
-    // Writes the key of `name` from `out` on; returns its end.
-    char* WriteKey(std::string_view name, char* out) const;
-    std::string KeyOf(std::string_view name) const;
+    // A name's key is its bytes' folded ranks, a zero, then their own ranks; keys compare as byte
+    // strings (shorter first) in the order the C locale's collator gives the names folded to one
+    // case, then the names themselves.
+    // Below, equal or above zero as the key of `left` compares with that of `right`.
+    int Compare(std::string_view left, std::string_view right) const;
+    // Sixteen bytes of the key from `from` on, zeros past its end: keys compare as their slices
+    // at 0, 16, 32, ... do, and keys with all slices equal are equal.
+    using Slice = std::array<unsigned char, 16>;
+    Slice SliceOf(std::string_view name, std::size_t from) const;
+    static std::size_t KeySize(std::string_view name) { return 2 * name.size() + 1; }
 
 private:
     // For each byte, the rank of its folded code point among all bytes' (1 up, so that 0 ends

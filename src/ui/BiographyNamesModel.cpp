@@ -83,6 +83,7 @@ void BiographyNamesModel::AddItem(std::string_view name)
 void BiographyNamesModel::AddItems(const CBiographyList& list)
 {
     beginResetModel();
+    entries_.reserve(entries_.size() + list.count());
     for (std::size_t i = 0; i < list.count(); ++i) {
         Store(list[i].name);
     }

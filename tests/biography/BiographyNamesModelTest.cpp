@@ -42,21 +42,30 @@ CBiographyList ListOf(const std::vector<std::string>& names)
     return list;
 }
 
-// The listing order as the collator gives it, one pair at a time: each name folded to one case,
-// then names equal but for case in code-point order.
+// The listing order as the collator gives it: each name folded to one case, then names equal but
+// for case in code-point order.
 QStringList CollatedOrder(const std::vector<std::string>& names)
 {
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    QStringList texts;
+    struct Keyed
+    {
+        QCollatorSortKey key;
+        QString text;
+    };
+    std::vector<Keyed> keyed;
     for (const std::string& name : names) {
-        texts << Windows1251ToQString(name);
+        const QString text = Windows1251ToQString(name);
+        keyed.push_back({collator.sortKey(text.toCaseFolded()), text});
     }
-    std::sort(texts.begin(), texts.end(), [&](const QString& left, const QString& right) {
-        const int order =
-            collator.sortKey(left.toCaseFolded()).compare(collator.sortKey(right.toCaseFolded()));
-        return order != 0 ? order < 0 : left < right;
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& left, const Keyed& right) {
+        const int order = left.key.compare(right.key);
+        return order != 0 ? order < 0 : left.text < right.text;
     });
+    QStringList texts;
+    for (const Keyed& entry : keyed) {
+        texts << entry.text;
+    }
     return texts;
 }
 
@@ -76,6 +85,38 @@ std::vector<std::string> RandomNames(std::size_t count, unsigned seed)
     for (std::string& name : names) {
         for (std::size_t n = length(random); n > 0; --n) {
             name.push_back(alphabet[letter(random)]);
+        }
+    }
+    return names;
+}
+
+// Names that share long starts, longer than the part of a name most comparisons end in, or that
+// differ only in the last of it: a few starts in Latin and Cyrillic, in either case, each with a
+// short random tail or none, so that many names are equal, equal but for case, or the start of
+// another.
+std::vector<std::string> NamesWithLongStarts(std::size_t count, unsigned seed)
+{
+    const std::vector<std::string> starts = {
+        "Dmitri Kuznetsova",
+        "DMITRI KUZNETSOVA",
+        "dmitri kuznetsov",
+        "Dmitri Kuznetsova Jr",
+        "\xC4\xEC\xE8\xF2\xF0\xE8\xE9 \xCA\xF3\xE7\xED\xE5\xF6\xEE\xE2",
+        "\xE4\xEC\xE8\xF2\xF0\xE8\xE9 \xEA\xF3\xE7\xED\xE5\xF6\xEE\xE2",
+        "Ann Sm",
+        "ann sm",
+        "Ann",
+        ""};
+    const std::string tails = "aAzZ09 _\xC0\xE0\xA8\xB8";
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<std::size_t> start(0, starts.size() - 1);
+    std::uniform_int_distribution<std::size_t> length(0, 3);
+    std::uniform_int_distribution<std::size_t> letter(0, tails.size() - 1);
+    std::vector<std::string> names(count);
+    for (std::string& name : names) {
+        name = starts[start(random)];
+        for (std::size_t n = length(random); n > 0; --n) {
+            name.push_back(tails[letter(random)]);
         }
     }
     return names;
@@ -161,6 +202,32 @@ private Q_SLOTS:
             oneByOne.AddItem(names[i]);
         }
         QCOMPARE(Items(oneByOne), CollatedOrder(Names(names.begin(), names.begin() + 300)));
+    }
+
+    // A short list and one long enough to sort by wider digits, both in every locale.
+    void listsNamesSharingLongStartsInTheCollatorsOrder_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<std::size_t>("count");
+        for (const QLocale& locale :
+             {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+              QLocale(QLocale::Russian, QLocale::Russia)}) {
+            for (const std::size_t count : {std::size_t{500}, std::size_t{20000}}) {
+                QTest::addRow("%s, %zu", qPrintable(locale.name()), count) << locale << count;
+            }
+        }
+    }
+
+    void listsNamesSharingLongStartsInTheCollatorsOrder()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        QFETCH(std::size_t, count);
+        const Names names = NamesWithLongStarts(count, 23);
+
+        BiographyNamesModel model(true);
+        model.AddItems(ListOf(names));
+        QCOMPARE(Items(model), CollatedOrder(names));
     }
 
     void findsTheRowShowingExactlyAName_data()

@@ -9,12 +9,12 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QLineEdit>
-#include <QListView>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
@@ -27,7 +27,7 @@ namespace {
 
 const std::string kNotFound = "The File Sleevescribe.ini not found!";
 
-QStringList Items(const QListView& list)
+QStringList Items(const QAbstractItemView& list)
 {
     QStringList items;
     for (int row = 0; row < list.model()->rowCount(); ++row) {
@@ -67,9 +67,10 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }
 
-    QListView& ListBox() const
+    QAbstractItemView& ListBox() const
     {
-        return form_->controls().Get<QListView>(static_cast<int>(ControlId::BiographyListBox));
+        return form_->controls().Get<QAbstractItemView>(
+            static_cast<int>(ControlId::BiographyListBox));
     }
 
     QModelIndex Row(int row) const { return ListBox().model()->index(row, 0); }
@@ -300,6 +301,73 @@ private Q_SLOTS:
         QCOMPARE(Selected(), QStringLiteral("Ann Zoe"));
         QCOMPARE(list_[0], (BiographyRef{"Ann Zoe", "U2"}));
         QVERIFY(prompts_.messages.empty());
+    }
+
+    // Moves from `start` by `key`; `pages` counts pages of one row less than the box shows whole.
+    void theKeysMoveAsInAListBox_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<int>("pages");
+        // Rows 0-19 "Ann 00" to "Ann 19", 20 "Mark", 21-39 "Zoe 00" to "Zoe 18".
+        QTest::newRow("Home from the middle") << 25 << int(Qt::Key_Home) << 0 << 0;
+        QTest::newRow("End from the top") << 0 << int(Qt::Key_End) << 39 << 0;
+        QTest::newRow("Down") << 5 << int(Qt::Key_Down) << 6 << 0;
+        QTest::newRow("Up") << 5 << int(Qt::Key_Up) << 4 << 0;
+        QTest::newRow("Up on the first stays") << 0 << int(Qt::Key_Up) << 0 << 0;
+        QTest::newRow("Right stays") << 5 << int(Qt::Key_Right) << 5 << 0;
+        QTest::newRow("Page Down") << 0 << int(Qt::Key_PageDown) << 0 << 1;
+        QTest::newRow("Page Down near the end goes to the last")
+            << 38 << int(Qt::Key_PageDown) << 39 << 0;
+        QTest::newRow("Page Up") << 39 << int(Qt::Key_PageUp) << 39 << -1;
+        QTest::newRow("Page Up near the top goes to the first")
+            << 1 << int(Qt::Key_PageUp) << 0 << 0;
+        QTest::newRow("a letter goes to the first name it starts")
+            << 0 << int(Qt::Key_M) << 20 << 0;
+        QTest::newRow("another letter") << 0 << int(Qt::Key_Z) << 21 << 0;
+    }
+
+    void theKeysMoveAsInAListBox()
+    {
+        QFETCH(int, start);
+        QFETCH(int, key);
+        QFETCH(int, base);
+        QFETCH(int, pages);
+        std::string settings = "[Personnel]\r\nMark=UM\r\n";
+        for (int i = 0; i < 20; ++i) {
+            const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
+            settings += "Ann_" + number + "=UA\r\n";
+            if (i < 19) {
+                settings += "Zoe_" + number + "=UZ\r\n";
+            }
+        }
+        WriteSettings(settings);
+        StartForm();
+        QCOMPARE(ListBox().model()->rowCount(), 40);
+        const int page = ListBox().viewport()->height() / ListBox().visualRect(Row(0)).height() - 1;
+        QVERIFY(page > 1 && page < 20);
+
+        ListBox().setFocus();
+        ListBox().setCurrentIndex(Row(start));
+        QTest::keyClick(&ListBox(), Qt::Key(key));
+        const QModelIndex expected = Row(base + pages * page);
+        QCOMPARE(ListBox().currentIndex(), expected);
+        QCOMPARE(Selected(), expected.data().toString());
+        // The row is in sight, and the top row is whole: on the last page too.
+        QVERIFY(ListBox().viewport()->rect().contains(ListBox().visualRect(expected)));
+        QCOMPARE(ListBox().visualRect(ListBox().indexAt(QPoint(1, 1))).top(), 0);
+    }
+
+    void tabLeavesTheListBox()
+    {
+        WriteSettings("[Personnel]\r\nZoe=UZ\r\nAnn=UA\r\n");
+        StartForm();
+        ListBox().setFocus();
+        QTest::mouseClick(ListBox().viewport(), Qt::LeftButton, {}, RowCenter(0));
+        QTest::keyClick(&ListBox(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != &ListBox());
+        QCOMPARE(Selected(), QStringLiteral("Ann"));
     }
 
     void enterOnASelectedNameDoesNothing()

@@ -8,6 +8,7 @@
 #include "ui/Windows1251QString.h"
 
 #include <memory>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -15,7 +16,6 @@
 #include <QFontMetrics>
 #include <QJsonDocument>
 #include <QLineEdit>
-#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -129,7 +129,7 @@ void ReleaseFormTest::freshFormShowsItsStartState()
     QVERIFY(started.prompts.messages.empty());
 
     const QAbstractItemModel& list =
-        *started.Control<QListView>(ControlId::BiographyListBox).model();
+        *started.Control<QAbstractItemView>(ControlId::BiographyListBox).model();
     QStringList names;
     for (int row = 0; row < list.rowCount(); ++row) {
         names << list.index(row, 0).data().toString();
@@ -145,7 +145,8 @@ void ReleaseFormTest::missingSettingsFileIsReportedBeforeTheFormOpensWithAnEmpty
     QCOMPARE(started.prompts.messages,
              std::vector<std::string>({"The File Sleevescribe.ini not found!"}));
     QCOMPARE(started.prompts.windowVisibleAtMessage, std::vector<bool>({false}));
-    QCOMPARE(started.Control<QListView>(ControlId::BiographyListBox).model()->rowCount(), 0);
+    QCOMPARE(started.Control<QAbstractItemView>(ControlId::BiographyListBox).model()->rowCount(),
+             0);
     QVERIFY(started.form->isVisible());
 }
 

@@ -4,9 +4,9 @@
 #include "settings/BiographyList.h"
 #include "ui/ReleaseFormDlg.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QLabel>
-#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,7 +26,9 @@ namespace {
 QStringList ListedNames(const CReleaseFormDlg& form)
 {
     const QAbstractItemModel& list =
-        *form.controls().Get<QListView>(static_cast<int>(ControlId::BiographyListBox)).model();
+        *form.controls()
+             .Get<QAbstractItemView>(static_cast<int>(ControlId::BiographyListBox))
+             .model();
     QStringList names;
     for (int row = 0; row < list.rowCount(); ++row) {
         names << list.index(row, 0).data().toString();

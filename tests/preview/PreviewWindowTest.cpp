@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -26,7 +27,6 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -573,7 +573,7 @@ void PreviewWindowTest::previewFollowsADeleteFromTheBiographyList()
     const QString link = QStringLiteral("[url=http://example.org/evans]Bill Evans[/url]");
     QTRY_VERIFY(f.Tab(Site::LanternSquare).postText().contains(link));
 
-    auto& list = f.Control<QListView>(ControlId::BiographyListBox);
+    auto& list = f.Control<QAbstractItemView>(ControlId::BiographyListBox);
     const QModelIndexList found =
         list.model()->match(list.model()->index(0, 0), Qt::DisplayRole,
                             QStringLiteral("Bill Evans"), -1, Qt::MatchExactly);

@@ -3,15 +3,13 @@
 #include "ui/Windows1251QString.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
-#include <cstring>
-#include <functional>
 #include <numeric>
 #include <optional>
 #include <QCollatorSortKey>
 #include <QLocale>
 #include <QString>
+#include <QtEndian>
 
 namespace {
 
@@ -41,19 +39,13 @@ std::optional<std::array<unsigned char, 256>> Ranks(const std::array<char16_t, 2
 
 using Slice = BiographyListingOrder::CodePointKeys::Slice;
 
-std::uint64_t BigEndianWord(const unsigned char* bytes)
-{
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
-}
-
 // A slice as two numbers in its order.
 struct SliceWords
 {
     static SliceWords Of(const Slice& slice)
     {
-        return {BigEndianWord(slice.data()), BigEndianWord(slice.data() + 8)};
+        return {qFromBigEndian<std::uint64_t>(slice.data()),
+                qFromBigEndian<std::uint64_t>(slice.data() + 8)};
     }
 
     friend bool operator==(const SliceWords&, const SliceWords&) = default;

@@ -91,8 +91,7 @@ void Fill(CBiographyList& list, const std::vector<IniKeyValue>& entries, Names n
 // URLs; a file that cannot be read has no references, as each of its keys reads empty.
 void FillFromPersonnel(CBiographyList& list, const CSettingsFile& settings, Names names)
 {
-    std::string failure;
-    std::optional<SettingsBytes> bytes = ReadSettingsBuffer(settings.path, failure);
+    std::optional<SettingsBytes> bytes = ReadSettingsFile(settings.path);
     if (!bytes) {
         Fill(list, {}, names);
         return;

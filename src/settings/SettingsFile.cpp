@@ -9,14 +9,6 @@
 
 namespace {
 
-// The file's bytes; nothing when the file cannot be read.
-std::optional<SettingsBytes> ReadSettingsFile(const std::filesystem::path& path,
-                                              LongLines longLines = LongLines::Keep)
-{
-    std::string failure;
-    return ReadSettingsBuffer(path, failure, longLines);
-}
-
 // Why the store could not hold the write as given; empty when it can.
 std::string RefusalReason(std::string_view section, std::string_view key, std::string_view value)
 {

@@ -48,6 +48,24 @@ ssize_t ReadAt(int fd, char* into, std::size_t count, std::size_t offset, std::s
     }
 }
 
+// The next piece of the file, read at `read` (the bytes read so far), which it counts: 0 at the
+// end; nothing, with the reason in `failure`, when the read fails or the file has grown past the
+// largest a settings file may be.
+std::optional<std::size_t> ReadPiece(int fd, char* into, std::size_t room, std::size_t& read,
+                                     std::string& failure)
+{
+    const ssize_t count = ReadAt(fd, into, room, read, failure);
+    if (count < 0) {
+        return std::nullopt;
+    }
+    read += static_cast<std::size_t>(count);
+    if (read > kMaxSettingsFileBytes) {
+        failure = kTooLarge;
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(count);
+}
+
 // Opening never waits, so a FIFO in the file's place is refused rather than hanging the program.
 int OpenForReading(const std::filesystem::path& path)
 {
@@ -81,6 +99,14 @@ SettingsBytes::Buffer SettingsBytes::Allocate(std::size_t& size)
     return Buffer(static_cast<char*>(data));
 }
 
+void SettingsBytes::Grow(Buffer& data, std::size_t& capacity, std::size_t atLeast, std::size_t kept)
+{
+    capacity = atLeast;
+    Buffer grown = Allocate(capacity);
+    std::memcpy(grown.get(), data.get(), kept);
+    data = std::move(grown);
+}
+
 std::optional<SettingsBytes> SettingsBytes::ReadWhole(int fd, std::size_t size,
                                                       std::string& failure)
 {
@@ -90,22 +116,15 @@ std::optional<SettingsBytes> SettingsBytes::ReadWhole(int fd, std::size_t size,
     std::size_t used = 0;
     for (;;) {
         if (used == capacity) {
-            capacity += kReadChunk;
-            Buffer grown = Allocate(capacity);
-            std::memcpy(grown.get(), data.get(), used);
-            data = std::move(grown);
+            Grow(data, capacity, used + kReadChunk, used);
         }
-        const ssize_t count = ReadAt(fd, data.get() + used, capacity - used, used, failure);
-        if (count < 0) {
+        const std::optional<std::size_t> count =
+            ReadPiece(fd, data.get() + used, capacity - used, used, failure);
+        if (!count) {
             return std::nullopt;
         }
-        if (count == 0) {
+        if (*count == 0) {
             break;
-        }
-        used += static_cast<std::size_t>(count);
-        if (used > kMaxSettingsFileBytes) {
-            failure = kTooLarge;
-            return std::nullopt;
         }
     }
     SettingsBytes bytes;
@@ -126,25 +145,17 @@ std::optional<SettingsBytes> SettingsBytes::ReadShortened(int fd, std::size_t si
     for (;;) {
         const std::size_t at = reducer.WriteAt();
         if (at >= capacity) {
-            capacity = at + kReadChunk;
-            Buffer grown = Allocate(capacity);
-            std::memcpy(grown.get(), data.get(), reducer.Kept());
-            data = std::move(grown);
+            Grow(data, capacity, at + kReadChunk, reducer.Kept());
         }
-        const ssize_t count =
-            ReadAt(fd, data.get() + at, std::min(capacity - at, reducer.MaxPiece()), read, failure);
-        if (count < 0) {
+        const std::optional<std::size_t> count = ReadPiece(
+            fd, data.get() + at, std::min(capacity - at, reducer.MaxPiece()), read, failure);
+        if (!count) {
             return std::nullopt;
         }
-        if (count == 0) {
+        if (*count == 0) {
             break;
         }
-        read += static_cast<std::size_t>(count);
-        if (read > kMaxSettingsFileBytes) {
-            failure = kTooLarge;
-            return std::nullopt;
-        }
-        reducer.Take(data.get(), static_cast<std::size_t>(count));
+        reducer.Take(data.get(), *count);
     }
     SettingsBytes bytes;
     bytes.size_ = reducer.Finish(data.get());
@@ -179,6 +190,13 @@ std::optional<SettingsBytes> ReadSettingsBuffer(const std::filesystem::path& pat
         return std::nullopt;
     }
     return ReadSettingsBuffer(file.Get(), failure, longLines);
+}
+
+std::optional<SettingsBytes> ReadSettingsFile(const std::filesystem::path& path,
+                                              LongLines longLines)
+{
+    std::string failure;
+    return ReadSettingsBuffer(path, failure, longLines);
 }
 
 std::optional<std::string> ReadSettingsBytes(int fd, std::string& failure)

@@ -38,6 +38,8 @@ private:
     };
     using Buffer = std::unique_ptr<char, Free>;
     static Buffer Allocate(std::size_t& size);
+    // A buffer of at least `atLeast` bytes in place of `data`, with its first `kept` bytes.
+    static void Grow(Buffer& data, std::size_t& capacity, std::size_t atLeast, std::size_t kept);
     // The file of `size` bytes as stat gave it, read to its end.
     static std::optional<SettingsBytes> ReadWhole(int fd, std::size_t size, std::string& failure);
     static std::optional<SettingsBytes> ReadShortened(int fd, std::size_t size,
@@ -56,6 +58,9 @@ std::optional<SettingsBytes> ReadSettingsBuffer(const std::filesystem::path& pat
 // The same for a file already open, read from its start.
 std::optional<SettingsBytes> ReadSettingsBuffer(int fd, std::string& failure,
                                                 LongLines longLines = LongLines::Keep);
+// ReadSettingsBuffer without the reason, for a reader to which a file it cannot read holds no keys.
+std::optional<SettingsBytes> ReadSettingsFile(const std::filesystem::path& path,
+                                              LongLines longLines = LongLines::Keep);
 // ReadSettingsBuffer as a string, for a caller that edits the bytes.
 std::optional<std::string> ReadSettingsBytes(int fd, std::string& failure);
 

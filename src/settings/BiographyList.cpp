@@ -17,10 +17,9 @@ CBiographyList::CBiographyList(const CBiographyList& other) : CBiographyList()
 }
 
 CBiographyList::CBiographyList(CBiographyList&& other) noexcept
-    : records_(std::exchange(other.records_, {})), count_(std::exchange(other.count_, 0)),
-      bytes_(std::move(other.bytes_)), used_(std::exchange(other.used_, 0)),
-      room_(std::exchange(other.room_, 0)), file_(std::exchange(other.file_, {}))
-{}
+{
+    *this = std::move(other);
+}
 
 CBiographyList& CBiographyList::operator=(CBiographyList&& other) noexcept
 {

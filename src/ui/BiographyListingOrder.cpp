@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <memory>
+#include <new>
 #include <numeric>
 #include <optional>
 #include <QCollatorSortKey>
@@ -54,7 +56,11 @@ struct SliceWords
                  qFromBigEndian<std::uint32_t>(slice.data() + 12)}};
     }
 
-    friend auto operator<=>(const SliceWords&, const SliceWords&) = default;
+    friend bool operator==(const SliceWords&, const SliceWords&) = default;
+    friend bool operator<(const SliceWords& left, const SliceWords& right)
+    {
+        return left.words < right.words;
+    }
 
     std::array<std::uint32_t, 4> words;
 };
@@ -283,7 +289,15 @@ std::vector<std::uint32_t>
 BiographyListingOrder::SortedByCodePoints(std::span<const std::string_view> names) const
 {
     // Left uninitialised: the first pass that moves the entries writes each of them.
-    const auto entries = std::make_unique_for_overwrite<KeyedPosition[]>(2 * names.size());
+    struct Free
+    {
+        void operator()(KeyedPosition* entries) const { std::free(entries); }
+    };
+    const std::unique_ptr<KeyedPosition, Free> entries(static_cast<KeyedPosition*>(
+        std::malloc(std::max<std::size_t>(2 * names.size(), 1) * sizeof(KeyedPosition))));
+    if (!entries) {
+        throw std::bad_alloc();
+    }
     const std::span<KeyedPosition> keyed(entries.get(), names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
         keyed[i] = {SliceWords::Of(codePoints_->SliceOf(names[i], 0)),

@@ -1,24 +1,55 @@
 #include "music/MusicReaderModule.h"
 
-#include <array>
+#include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <filesystem>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace {
 
 constexpr const char* kModuleFile = "libsleevescribe-music.so";
 
-// Where the package puts the module, relative to the program's own folder; in the build tree the
-// programs' run path finds it by its name alone.
-std::array<std::string, 2> Candidates()
+// The folders the dynamic loader searches for the program's own libraries, its run path first.
+// dlopen itself would search those of its caller, which a sanitizer's wrapper of it changes.
+std::vector<std::string> LibraryFolders()
 {
+    std::vector<std::string> folders;
+    void* program = dlopen(nullptr, RTLD_NOW);
+    Dl_serinfo size{};
+    if (program == nullptr || dlinfo(program, RTLD_DI_SERINFOSIZE, &size) != 0) {
+        return folders;
+    }
+    const std::unique_ptr<Dl_serinfo, decltype(&std::free)> info(
+        static_cast<Dl_serinfo*>(std::malloc(size.dls_size)), &std::free);
+    if (info == nullptr || dlinfo(program, RTLD_DI_SERINFOSIZE, info.get()) != 0 ||
+        dlinfo(program, RTLD_DI_SERINFO, info.get()) != 0) {
+        return folders;
+    }
+    const std::span<const Dl_serpath> paths(info->dls_serpath, info->dls_cnt);
+    for (const Dl_serpath& path : paths) {
+        folders.emplace_back(path.dls_name);
+    }
+    return folders;
+}
+
+// Where the package puts the module, relative to the program's own folder, then the folders of
+// the program's libraries, where the build tree's run path names it.
+std::vector<std::string> Candidates()
+{
+    std::vector<std::string> candidates;
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return {error ? std::string()
-                  : (program.parent_path() / SLEEVESCRIBE_MUSIC_MODULE_DIR / kModuleFile).string(),
-            kModuleFile};
+    if (!error) {
+        candidates.push_back(
+            (program.parent_path() / SLEEVESCRIBE_MUSIC_MODULE_DIR / kModuleFile).string());
+    }
+    for (const std::string& folder : LibraryFolders()) {
+        candidates.push_back((std::filesystem::path(folder) / kModuleFile).string());
+    }
+    return candidates;
 }
 
 } // namespace

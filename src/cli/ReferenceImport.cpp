@@ -3,33 +3,43 @@
 #include "cli/TypedReference.h"
 #include "settings/IniStore.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::size_t kColumns = 2;
 
 } // namespace
 
-ImportRows ReadImportRows(std::string_view text, char separator)
+ImportRows ReadImportRows(std::string text, char separator)
 {
     ImportRows rows;
-    rows.text.reserve(text.size()); // Windows-1251 takes no more bytes than UTF-8
+    rows.text = std::move(text);
+    // The rows passed are written over the file's own bytes, behind the reader: a row's key and
+    // URL are no longer than its fields (Windows-1251 is never longer than UTF-8; trimming and
+    // undoing quotes only shorten), so no second buffer of the file's size is needed.
+    auto out = rows.text.begin();
+    TypedReferenceReader reader;
     rows.malformed = VisitDelimitedText(
-        text, separator, [&](std::size_t line, std::span<const std::string_view> fields) {
+        rows.text, separator, [&](std::size_t line, std::span<const std::string_view> fields) {
             if (fields.size() != kColumns) {
                 rows.bad.push_back({line, "the row has " + std::to_string(fields.size()) +
                                               (fields.size() == 1 ? " column" : " columns") +
                                               ", not 2 (name and URL)"});
                 return;
             }
-            const TypedReference reference = ReadTypedReference(fields[0], fields[1]);
+            const TypedReference& reference = reader.ReadReference(fields[0], fields[1]);
             if (!reference.refusal.message.empty()) {
                 rows.bad.push_back({line, MessageText(reference.refusal, reference.typedName)});
                 return;
             }
+            const std::string& key = reference.name.key;
+            const std::string& url = reference.url;
             rows.passed.push_back(
-                {rows.text.size(), reference.name.key.size(), reference.url.size()});
-            rows.text.append(reference.name.key).append(reference.url);
+                {static_cast<std::uint8_t>(key.size()), static_cast<std::uint8_t>(url.size())});
+            out = std::copy(url.begin(), url.end(), std::copy(key.begin(), key.end(), out));
         });
+    rows.text.erase(out, rows.text.end());
     return rows;
 }
 
@@ -41,28 +51,27 @@ ImportReport ImportReferences(std::string& ini, const ImportRows& rows,
     IniSectionBatch batch(ini, kPersonnelSection, rows.passed.size());
     // The file's names a row has replaced: counted once, however many rows name them.
     std::vector<bool> replaced(batch.StoredNames(), false);
-    for (const ImportRows::Row& row : rows.passed) {
-        const std::string_view url = rows.Url(row);
+    rows.VisitPassed([&](std::string_view key, std::string_view url) {
         const std::size_t names = batch.Names();
-        const std::size_t index = batch.Insert(rows.Key(row), url);
+        const std::size_t index = batch.Insert(key, url);
         if (index == names) {
             ++report.added;
-            continue;
+            return;
         }
         if (!options.replace) {
             ++report.kept;
-            continue;
+            return;
         }
         if (index < replaced.size() && !replaced[index]) {
             if (batch.Value(index) == url) {
                 ++report.unchanged;
-                continue;
+                return;
             }
             ++report.replaced;
             replaced[index] = true;
         }
         batch.Replace(index, url);
-    }
+    });
     if (!report.bad.empty() && !options.skipBad) {
         return report;
     }

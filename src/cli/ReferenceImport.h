@@ -1,8 +1,11 @@
 #pragma once
 
 #include "format/DelimitedText.h"
+#include "settings/BiographyList.h"
+#include "settings/ReferenceRules.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,28 +24,31 @@ struct BadRow
 };
 
 // The rows of an import file, tested: what the batch needs of them and no more, since an import
-// holds every row at once. The keys and URLs lie back to back in one buffer.
+// holds every row at once. The keys and URLs lie back to back in one buffer, in file order, and
+// each row keeps only their sizes, which the rules bound.
 struct ImportRows
 {
     struct Row
     {
-        std::size_t at = 0; // the key, then the URL
-        std::size_t keySize = 0;
-        std::size_t urlSize = 0;
+        std::uint8_t keySize = 0;
+        std::uint8_t urlSize = 0;
     };
+    static_assert(ReferenceName::kMaxName <= UINT8_MAX && BiographyRef::kMaxUrl <= UINT8_MAX);
 
     std::string text;                        // Windows-1251: keys as stored, URLs trimmed
     std::vector<Row> passed;                 // in file order
     std::vector<BadRow> bad;                 // in file order
     std::optional<DelimitedError> malformed; // the first malformed record: the rows stop there
 
-    std::string_view Key(const Row& row) const
+    // Calls visit(key, url) for each row passed, in file order.
+    template <typename Visit> void VisitPassed(Visit&& visit) const
     {
-        return std::string_view(text).substr(row.at, row.keySize);
-    }
-    std::string_view Url(const Row& row) const
-    {
-        return std::string_view(text).substr(row.at + row.keySize, row.urlSize);
+        const std::string_view all = text;
+        std::size_t at = 0;
+        for (const Row& row : passed) {
+            visit(all.substr(at, row.keySize), all.substr(at + row.keySize, row.urlSize));
+            at += row.keySize + row.urlSize;
+        }
     }
 };
 
@@ -57,8 +63,8 @@ struct ImportReport
 };
 
 // The rows of a file of two columns, name and URL (see ReadDelimitedText); a row of another
-// width is bad.
-ImportRows ReadImportRows(std::string_view text, char separator);
+// width is bad. The file's bytes become the rows' text.
+ImportRows ReadImportRows(std::string text, char separator);
 
 // Applies the rows to "Personnel" in `ini` as one batch: new names after the last key in the
 // order of the rows, known ones (the file's, or an earlier row's, the case of A-Z aside) replaced

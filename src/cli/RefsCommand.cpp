@@ -231,12 +231,12 @@ private:
     {
         const std::string& name = Argument(0);
         std::string error;
-        const std::optional<std::string> text = ReadImportFile(name, in_, error);
+        std::optional<std::string> text = ReadImportFile(name, in_, error);
         if (!text) {
             Report(err_, error);
             return kExitFailure;
         }
-        const ImportRows rows = ReadImportRows(*text, request_.separator);
+        const ImportRows rows = ReadImportRows(std::move(*text), request_.separator);
         if (rows.malformed) {
             Report(err_, name + ": line " + std::to_string(rows.malformed->line) + ": " +
                              rows.malformed->reason + "; nothing imported");

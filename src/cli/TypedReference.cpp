@@ -11,33 +11,25 @@ ReferenceOutcome Refusal(std::string message, ReferenceFocus focus)
     return {std::move(message), focus};
 }
 
-// The bytes without white space at their ends, trimmed where they are instead of copied.
-std::string TrimmedWhiteSpace(std::string bytes)
-{
-    const std::string_view trimmed = TrimWhiteSpace(bytes);
-    if (trimmed.empty()) {
-        return {};
-    }
-    const auto at = static_cast<std::size_t>(trimmed.data() - bytes.data());
-    bytes.erase(at + trimmed.size());
-    bytes.erase(0, at);
-    return bytes;
-}
-
 } // namespace
 
-TypedReference ReadTypedName(std::string_view nameUtf8)
+const TypedReference& TypedReferenceReader::ReadName(std::string_view nameUtf8)
 {
-    TypedReference typed;
-    const Windows1251Text name = EncodeWindows1251(nameUtf8);
-    typed.typedName = Trim(nameUtf8);
-    if (Trim(name.bytes).size() > ReferenceName::kMaxName) {
+    TypedReference& typed = typed_;
+    EncodeWindows1251(nameUtf8, encoded_);
+    typed.typedName.assign(Trim(nameUtf8));
+    typed.url.clear();
+    typed.refusal = {};
+    if (Trim(encoded_.bytes).size() > ReferenceName::kMaxName) {
+        typed.name.name.clear();
+        typed.name.key.clear();
+        typed.name.firstLost = std::string::npos;
         typed.refusal = Refusal("The name " + typed.typedName + " is longer than " +
                                     std::to_string(ReferenceName::kMaxName) + " characters",
                                 ReferenceFocus::NameEdit);
         return typed;
     }
-    typed.name = ReadReferenceName(name);
+    ReadReferenceName(encoded_, typed.name);
     if (typed.name.name.empty()) {
         typed.refusal = EmptyNameRefusal();
     } else {
@@ -46,15 +38,17 @@ TypedReference ReadTypedName(std::string_view nameUtf8)
     return typed;
 }
 
-TypedReference ReadTypedReference(std::string_view nameUtf8, std::string_view urlUtf8)
+const TypedReference& TypedReferenceReader::ReadReference(std::string_view nameUtf8,
+                                                          std::string_view urlUtf8)
 {
-    TypedReference typed = ReadTypedName(nameUtf8);
-    Windows1251Text url = EncodeWindows1251(urlUtf8);
-    typed.url = TrimmedWhiteSpace(std::move(url.bytes));
+    TypedReference& typed = typed_;
+    ReadName(nameUtf8);
+    EncodeWindows1251(urlUtf8, encoded_);
+    typed.url.assign(TrimWhiteSpace(encoded_.bytes));
     if (!typed.refusal.message.empty()) {
         return typed;
     }
-    if (url.replaced != 0) {
+    if (encoded_.replaced != 0) {
         // The dialog would store a '?'; a link to another page is worse than none.
         typed.refusal =
             Refusal("The URL holds a character Windows-1251 lacks", ReferenceFocus::UrlEdit);
@@ -62,6 +56,20 @@ TypedReference ReadTypedReference(std::string_view nameUtf8, std::string_view ur
     }
     typed.refusal = TestUrl(typed.url);
     return typed;
+}
+
+TypedReference ReadTypedName(std::string_view nameUtf8)
+{
+    TypedReferenceReader reader;
+    reader.ReadName(nameUtf8);
+    return std::move(reader).Take();
+}
+
+TypedReference ReadTypedReference(std::string_view nameUtf8, std::string_view urlUtf8)
+{
+    TypedReferenceReader reader;
+    reader.ReadReference(nameUtf8, urlUtf8);
+    return std::move(reader).Take();
 }
 
 std::string MessageText(const ReferenceOutcome& outcome, std::string_view typedName)

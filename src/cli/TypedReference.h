@@ -15,6 +15,21 @@ struct TypedReference
     ReferenceOutcome refusal; // its message is empty when every test passed
 };
 
+// Reads reference after reference into one TypedReference, whose storage every read reuses: an
+// import of many rows allocates for the longest only, instead of a few strings a row.
+class TypedReferenceReader
+{
+public:
+    const TypedReference& ReadName(std::string_view nameUtf8);
+    const TypedReference& ReadReference(std::string_view nameUtf8, std::string_view urlUtf8);
+
+    TypedReference Take() && { return std::move(typed_); }
+
+private:
+    TypedReference typed_;
+    Windows1251Text encoded_;
+};
+
 TypedReference ReadTypedName(std::string_view nameUtf8);
 TypedReference ReadTypedReference(std::string_view nameUtf8, std::string_view urlUtf8);
 

@@ -1,5 +1,7 @@
 #include "format/DelimitedText.h"
 
+#include "io/ByteSearch.h"
+
 #include <array>
 
 namespace {
@@ -92,14 +94,21 @@ private:
 
     void SkipPlain()
     {
-        // Locals: the compiler cannot tell that a store to at_ leaves text_ as it was.
-        const char* const data = text_.data();
-        const std::size_t size = text_.size();
-        std::size_t at = at_;
-        while (at < size && !endsPlain_[static_cast<unsigned char>(data[at])]) {
-            ++at;
+        // The two separators a file may have are searched sixteen bytes at a time.
+        if (separator_ == ',') {
+            at_ = FindFirstOf<',', '\r', '\n'>(text_, at_);
+        } else if (separator_ == '\t') {
+            at_ = FindFirstOf<'\t', '\r', '\n'>(text_, at_);
+        } else {
+            // Locals: the compiler cannot tell that a store to at_ leaves text_ as it was.
+            const char* const data = text_.data();
+            const std::size_t size = text_.size();
+            std::size_t at = at_;
+            while (at < size && !endsPlain_[static_cast<unsigned char>(data[at])]) {
+                ++at;
+            }
+            at_ = at;
         }
-        at_ = at;
     }
 
     bool ReadQuoted(std::string& field)

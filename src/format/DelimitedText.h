@@ -37,7 +37,9 @@ using DelimitedRecordVisitor =
     std::function<void(std::size_t line, std::span<const std::string_view> fields)>;
 
 // ReadDelimitedText without a copy of each record: the records go to `visit` as they are read,
-// up to the first malformed one, which is returned.
+// up to the first malformed one, which is returned. The text is read once, front to back: once
+// `visit` has a record, the bytes up to the record's end are never read again, and a caller who
+// owns them may write over them.
 std::optional<DelimitedError> VisitDelimitedText(std::string_view text, char separator,
                                                  const DelimitedRecordVisitor& visit);
 

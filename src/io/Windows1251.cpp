@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -30,16 +31,43 @@ constexpr std::array<char16_t, 128> kUpperHalf = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F, // F8
 };
 
+// The capitals and small letters of Russian lie in one row at both ends: found without the table.
+constexpr char32_t kFirstCyrillicLetter = 0x0410;
+constexpr char32_t kLastCyrillicLetter = 0x044F;
+constexpr unsigned kFirstCyrillicLetterByte = 0xC0;
+
 std::optional<char> ByteFor(char32_t codePoint)
 {
     if (codePoint < 0x80) {
         return static_cast<char>(codePoint);
+    }
+    if (codePoint >= kFirstCyrillicLetter && codePoint <= kLastCyrillicLetter) {
+        return static_cast<char>(kFirstCyrillicLetterByte + (codePoint - kFirstCyrillicLetter));
     }
     const auto* found = std::find(kUpperHalf.begin(), kUpperHalf.end(), codePoint);
     if (found == kUpperHalf.end()) {
         return std::nullopt;
     }
     return static_cast<char>(0x80 + (found - kUpperHalf.begin()));
+}
+
+// Where the first byte of 0x80 or above stands from `from` on, or the size when none does: eight
+// bytes are tested at once, since names and URLs are mostly ASCII and short.
+std::size_t FindNonAscii(std::string_view text, std::size_t from)
+{
+    constexpr std::uint64_t kTops = 0x8080808080808080ULL;
+    std::size_t at = from;
+    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if ((word & kTops) != 0) {
+            break;
+        }
+    }
+    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) {
+        ++at;
+    }
+    return at;
 }
 
 void AppendUtf8(std::string& out, char32_t codePoint)
@@ -58,37 +86,42 @@ void AppendUtf8(std::string& out, char32_t codePoint)
 
 } // namespace
 
-Windows1251Text EncodeWindows1251(std::string_view utf8)
+void EncodeWindows1251(std::string_view utf8, Windows1251Text& into)
 {
-    Windows1251Text result;
-    result.bytes.reserve(utf8.size());
+    std::string& bytes = into.bytes;
+    bytes.clear();
+    bytes.reserve(utf8.size());
+    into.replaced = 0;
     std::size_t at = 0;
     while (at < utf8.size()) {
         // ASCII, most of any text, is the same bytes in both: copied a run at a time.
-        const auto* ascii =
-            std::find_if(utf8.begin() + static_cast<std::ptrdiff_t>(at), utf8.end(),
-                         [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-        const auto run = static_cast<std::size_t>(ascii - utf8.begin()) - at;
-        if (run != 0) {
-            result.bytes.append(utf8.substr(at, run));
-            at += run;
-            continue;
+        const std::size_t ascii = FindNonAscii(utf8, at);
+        bytes.append(utf8.substr(at, ascii - at));
+        at = ascii;
+        if (at == utf8.size()) {
+            break;
         }
         const Utf8Character decoded = DecodeUtf8(utf8.substr(at));
         const std::optional<char> byte = decoded.length == 0 ? std::nullopt : ByteFor(decoded.code);
         if (byte) {
-            result.bytes += *byte;
+            bytes += *byte;
         } else {
-            if (result.replaced++ == 0) {
-                result.firstReplaced = result.bytes.size();
+            if (into.replaced++ == 0) {
+                into.firstReplaced = bytes.size();
             }
-            result.bytes += '?';
+            bytes += '?';
         }
         at += std::max<std::size_t>(decoded.length, 1);
     }
-    if (result.replaced == 0) {
-        result.firstReplaced = result.bytes.size();
+    if (into.replaced == 0) {
+        into.firstReplaced = bytes.size();
     }
+}
+
+Windows1251Text EncodeWindows1251(std::string_view utf8)
+{
+    Windows1251Text result;
+    EncodeWindows1251(utf8, result);
     return result;
 }
 

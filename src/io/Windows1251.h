@@ -17,6 +17,8 @@ struct Windows1251Text
 
 // Invalid UTF-8 counts as one replaced character per offending byte.
 Windows1251Text EncodeWindows1251(std::string_view utf8);
+// The same into `into`, whose storage is kept: encoding text after text allocates once.
+void EncodeWindows1251(std::string_view utf8, Windows1251Text& into);
 
 // Every byte decodes, so DecodeWindows1251 followed by EncodeWindows1251 gives the bytes back.
 std::string DecodeWindows1251(std::string_view bytes);

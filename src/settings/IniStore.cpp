@@ -90,9 +90,33 @@ bool NeedsQuotes(std::string_view value)
            (IsBlank(value.front()) || IsBlank(value.back()) || Unquote(value) != value);
 }
 
-bool HoldsLineEnd(std::string_view text)
+// Whether any of the bytes sought stands in `text`, eight bytes a step: keys and values are
+// short, too short for FindFirstOf's blocks of sixteen to pay, and each is tested as a batch
+// grows. A byte of the word XOR a sought byte is zero where that byte stands, and the test for a
+// zero byte below is exact on whether there is one.
+template <char... Sought> bool HoldsAnyOf(std::string_view text)
 {
-    return FindFirstOf<'\r', '\n'>(text, 0) < text.size();
+    static_assert(((Sought != 0) && ...), "the zero bytes that fill the last word are sought");
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kTops = 0x8080808080808080ULL;
+    const auto hits = [](std::uint64_t word) {
+        const auto zeroByte = [](std::uint64_t x) { return (x - kOnes) & ~x & kTops; };
+        return (zeroByte(word ^ (kOnes * static_cast<unsigned char>(Sought))) | ...) != 0;
+    };
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if (hits(word)) {
+            return true;
+        }
+    }
+    if (at == text.size()) {
+        return false;
+    }
+    std::uint64_t last = 0;
+    std::memcpy(&last, text.data() + at, text.size() - at);
+    return hits(last);
 }
 
 // A value as a key line holds it: in double quotes when reading would otherwise change it.
@@ -230,13 +254,12 @@ bool IniCanHoldSection(std::string_view section)
 bool IniCanHoldKey(std::string_view key)
 {
     return !key.empty() && !IsBlank(key.front()) && !IsBlank(key.back()) && key.front() != '[' &&
-           key.front() != ';' &&
-           std::none_of(key.begin(), key.end(), [](char c) { return c == '=' || IsLineEnd(c); });
+           key.front() != ';' && !HoldsAnyOf<'=', '\r', '\n'>(key);
 }
 
 bool IniCanHoldValue(std::string_view value)
 {
-    return !HoldsLineEnd(value);
+    return !HoldsAnyOf<'\r', '\n'>(value);
 }
 
 IniSectionBatch::IniSectionBatch(std::string_view ini, std::string_view section,

@@ -87,17 +87,23 @@ ReferenceOutcome Refusal(std::string_view message, ReferenceFocus focus)
 
 ReferenceName ReadReferenceName(const Windows1251Text& typed)
 {
+    ReferenceName name;
+    ReadReferenceName(typed, name);
+    return name;
+}
+
+void ReadReferenceName(const Windows1251Text& typed, ReferenceName& into)
+{
     const std::string_view text = typed.bytes;
     const std::string_view trimmed = Trim(text).substr(0, ReferenceName::kMaxName);
-    ReferenceName name;
-    name.name = trimmed;
-    name.key = name.name;
-    std::replace(name.key.begin(), name.key.end(), ' ', '_');
+    into.name.assign(trimmed);
+    into.key.assign(trimmed);
+    std::replace(into.key.begin(), into.key.end(), ' ', '_');
+    into.firstLost = std::string::npos;
     if (typed.replaced != 0) {
         const auto offset = static_cast<std::size_t>(trimmed.data() - text.data());
-        name.firstLost = typed.firstReplaced >= offset ? typed.firstReplaced - offset : 0;
+        into.firstLost = typed.firstReplaced >= offset ? typed.firstReplaced - offset : 0;
     }
-    return name;
 }
 
 std::string_view TrimWhiteSpace(std::string_view text)

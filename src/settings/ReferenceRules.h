@@ -47,6 +47,8 @@ struct ReferenceName
 };
 
 ReferenceName ReadReferenceName(const Windows1251Text& typed);
+// The same into `into`, whose storage is kept: reading name after name allocates once.
+void ReadReferenceName(const Windows1251Text& typed, ReferenceName& into);
 
 // Removes tab, line feed, vertical tab, form feed, carriage return and space at both ends.
 std::string_view TrimWhiteSpace(std::string_view text);

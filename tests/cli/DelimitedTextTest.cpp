@@ -67,6 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
                  '\t',
                  {{"a,1", "b"}, {"c\td", "e"}},
                  {1, 2}},
+        ReadCase{"LongFieldsAndAnotherSeparator",
+                 "a field of more than sixteen bytes;and another one, with a comma\n"
+                 "short;\"quoted; sixteen bytes and more\"\n",
+                 ';',
+                 {{"a field of more than sixteen bytes", "and another one, with a comma"},
+                  {"short", "quoted; sixteen bytes and more"}},
+                 {1, 2}},
         ReadCase{"EmptyText", "", ',', {}, {}}),
     CaseName());
 

@@ -527,6 +527,39 @@ TEST(IniSetValuesTest, ReadsAsOneWriteAfterAnother)
 }
 
 // Files built from the bytes that matter to the format, written to and read back at random.
+// A name or value of any length, mostly plain, with a byte or two of `alphabet` anywhere: the
+// tests of what a line can hold read eight bytes at a time, so each byte is tried in every place
+// of a word, and in the short last word.
+std::string RandomNameOf(std::mt19937& random, std::string_view alphabet)
+{
+    std::string text(std::uniform_int_distribution<std::size_t>(0, 40)(random), 'a');
+    const int bytes = text.empty() ? 0 : std::uniform_int_distribution(0, 2)(random);
+    for (int i = 0; i < bytes; ++i) {
+        text[std::uniform_int_distribution<std::size_t>(0, text.size() - 1)(random)] =
+            alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+    }
+    return text;
+}
+
+// A key line written raw reads back as that one key with that value.
+bool ReadsBack(std::string_view key, std::string_view value)
+{
+    const std::string ini = "[S]\r\n" + std::string(key) + "=" + std::string(value) + "\r\n";
+    const std::vector<std::string_view> keys = IniListKeys(ini, "S");
+    return keys.size() == 1 && keys.front() == key && IniFindValue(ini, "S", key) == value;
+}
+
+TEST(IniCanHoldTest, HoldsExactlyTheKeysAndValuesWhoseLineReadsBackAsWritten)
+{
+    std::mt19937 random(61);
+    for (int i = 0; i < 20000; ++i) {
+        const std::string key = RandomNameOf(random, "b=\r\n\t\v [;\xFF\0"sv);
+        EXPECT_EQ(IniCanHoldKey(key), ReadsBack(key, "v")) << testing::PrintToString(key);
+        const std::string value = RandomNameOf(random, "b=\r\n[;\xFF\0"sv);
+        EXPECT_EQ(IniCanHoldValue(value), ReadsBack("K", value)) << testing::PrintToString(value);
+    }
+}
+
 TEST(IniPropertyTest, RandomFilesReadBackEveryWriteAndKeepEverythingElse)
 {
     constexpr std::string_view kAlphabet = "[]=;\"' \t\v\r\nAaBb\0\xC0"sv;

@@ -1,0 +1,108 @@
+#include "cli/ReferenceImport.h"
+
+#include "cli/TypedReference.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Passed = std::vector<std::pair<std::string, std::string>>;
+
+// A field made of pieces that each meet a rule: blanks and line breaks at the ends or inside,
+// the bytes a key line cannot hold, Cyrillic, characters Windows-1251 lacks, invalid UTF-8,
+// separators and quotes that need quoting, and runs past the length limits.
+std::string RandomField(std::mt19937& random, bool url)
+{
+    static const std::array<std::string, 17> kPieces = {"Ann",
+                                                        " ",
+                                                        "\t",
+                                                        "=",
+                                                        "[",
+                                                        ";",
+                                                        "_",
+                                                        "\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0",
+                                                        "\xC3\xA9",
+                                                        "\xFF",
+                                                        "\r\n",
+                                                        "\n",
+                                                        "\"",
+                                                        ",",
+                                                        "\v",
+                                                        "\xD1\x91",
+                                                        "http://example.org/a"};
+    std::string field;
+    const int pieces = std::uniform_int_distribution(0, 6)(random);
+    for (int i = 0; i < pieces; ++i) {
+        if (std::uniform_int_distribution(0, 40)(random) == 0) {
+            field.append(url ? 250 : 95, 'x'); // near the limits: with more, past them
+            continue;
+        }
+        field += kPieces[std::uniform_int_distribution<std::size_t>(0, kPieces.size() - 1)(random)];
+    }
+    return field;
+}
+
+// The rows of one random file, read, against each record read on its own and tested by the
+// rules that `refs add` uses: the import must pass, refuse and say the same, row by row, though it
+// writes what it passes over the bytes it reads.
+TEST(ReferenceImportTest, ReadsEveryRowAsTheRulesReadItAlone)
+{
+    std::mt19937 random(19);
+    for (int round = 0; round < 300; ++round) {
+        const char separator = round % 2 == 0 ? ',' : '\t';
+        std::string file;
+        const int rows = std::uniform_int_distribution(0, 60)(random);
+        for (int i = 0; i < rows; ++i) {
+            std::vector<std::string> fields{RandomField(random, false), RandomField(random, true)};
+            if (std::uniform_int_distribution(0, 12)(random) == 0) {
+                fields.resize(std::uniform_int_distribution<std::size_t>(1, 3)(random));
+            }
+            const std::vector<std::string_view> views(fields.begin(), fields.end());
+            AppendDelimitedRecord(file, views, separator);
+        }
+
+        Passed expectedPassed;
+        std::vector<std::size_t> expectedBadLines;
+        std::vector<std::string> expectedReasons;
+        const DelimitedText records = ReadDelimitedText(file, separator);
+        ASSERT_FALSE(records.error.has_value());
+        for (const DelimitedRecord& record : records.records) {
+            if (record.fields.size() != 2) {
+                expectedBadLines.push_back(record.line);
+                continue;
+            }
+            const TypedReference typed = ReadTypedReference(record.fields[0], record.fields[1]);
+            if (typed.refusal.message.empty()) {
+                expectedPassed.emplace_back(typed.name.key, typed.url);
+            } else {
+                expectedBadLines.push_back(record.line);
+                expectedReasons.push_back(MessageText(typed.refusal, typed.typedName));
+            }
+        }
+
+        const ImportRows read = ReadImportRows(file, separator);
+        ASSERT_FALSE(read.malformed.has_value());
+        Passed passed;
+        read.VisitPassed([&passed](std::string_view key, std::string_view url) {
+            passed.emplace_back(key, url);
+        });
+        EXPECT_EQ(passed, expectedPassed) << testing::PrintToString(file);
+        std::vector<std::size_t> badLines;
+        std::vector<std::string> reasons;
+        for (const BadRow& bad : read.bad) {
+            badLines.push_back(bad.line);
+            if (bad.reason.find(" column") == std::string::npos) {
+                reasons.push_back(bad.reason);
+            }
+        }
+        EXPECT_EQ(badLines, expectedBadLines) << testing::PrintToString(file);
+        EXPECT_EQ(reasons, expectedReasons) << testing::PrintToString(file);
+    }
+}
+
+} // namespace

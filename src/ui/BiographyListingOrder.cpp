@@ -56,10 +56,21 @@ struct SliceWords
                  qFromBigEndian<std::uint32_t>(slice.data() + 12)}};
     }
 
-    friend bool operator==(const SliceWords&, const SliceWords&) = default;
+    // Word by word: the library's comparison of the arrays would call memcmp for each, and the
+    // runs of a sorted list are found by comparing every slice with its neighbour.
+    friend bool operator==(const SliceWords& left, const SliceWords& right)
+    {
+        return ((left.words[0] ^ right.words[0]) | (left.words[1] ^ right.words[1]) |
+                (left.words[2] ^ right.words[2]) | (left.words[3] ^ right.words[3])) == 0;
+    }
     friend bool operator<(const SliceWords& left, const SliceWords& right)
     {
-        return left.words < right.words;
+        for (std::size_t i = 0; i + 1 < left.words.size(); ++i) {
+            if (left.words[i] != right.words[i]) {
+                return left.words[i] < right.words[i];
+            }
+        }
+        return left.words.back() < right.words.back();
     }
 
     std::array<std::uint32_t, 4> words;

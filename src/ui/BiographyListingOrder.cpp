@@ -135,7 +135,7 @@ std::span<KeyedPosition> SortBySlices(std::span<KeyedPosition> keyed,
 // Sorts each run of entries with equal slices by the slices that follow, `from` on, until the
 // keys differ or end; equal keys stay in the order of their positions.
 void SortRuns(std::span<KeyedPosition> keyed, std::size_t from,
-              std::span<const std::string_view> names,
+              const BiographyListingOrder::Names& names,
               const BiographyListingOrder::CodePointKeys& keys)
 {
     for (auto run = keyed.begin(); run != keyed.end();) {
@@ -256,8 +256,7 @@ bool BiographyListingOrder::Before(std::string_view left, std::string_view right
     return ListsBefore(KeyOf(leftText).compare(KeyOf(rightText)), leftText, rightText);
 }
 
-std::vector<std::uint32_t>
-BiographyListingOrder::Sorted(std::span<const std::string_view> names) const
+std::vector<std::uint32_t> BiographyListingOrder::Sorted(const Names& names) const
 {
     if (names.size() > std::numeric_limits<std::uint32_t>::max()) {
         throw std::length_error("more names than a listing order can hold");
@@ -267,8 +266,7 @@ BiographyListingOrder::Sorted(std::span<const std::string_view> names) const
 
 // One sort key per name, compared as bytes: a list of thousands sorts in a fraction of the
 // time the collator takes to compare the names pair by pair.
-std::vector<std::uint32_t>
-BiographyListingOrder::SortedByCollator(std::span<const std::string_view> names) const
+std::vector<std::uint32_t> BiographyListingOrder::SortedByCollator(const Names& names) const
 {
     struct KeyedName
     {
@@ -296,8 +294,7 @@ BiographyListingOrder::SortedByCollator(std::span<const std::string_view> names)
 
 // Most names differ in their keys' first sixteen bytes, which a radix sort orders; only names
 // that share them are sorted further.
-std::vector<std::uint32_t>
-BiographyListingOrder::SortedByCodePoints(std::span<const std::string_view> names) const
+std::vector<std::uint32_t> BiographyListingOrder::SortedByCodePoints(const Names& names) const
 {
     // Left uninitialised: the first pass that moves the entries writes each of them.
     struct Free

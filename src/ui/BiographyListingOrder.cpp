@@ -274,9 +274,10 @@ std::vector<std::uint32_t> BiographyListingOrder::SortedByCollator(const Names& 
         QString name;
         std::uint32_t position;
     };
+    const std::size_t count = names.size();
     std::vector<KeyedName> keyed;
-    keyed.reserve(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    keyed.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
         QString name = Windows1251ToQString(names[i]);
         // A braced list runs left to right: the key is made before the name moves.
         keyed.push_back({KeyOf(name), std::move(name), static_cast<std::uint32_t>(i)});
@@ -296,23 +297,24 @@ std::vector<std::uint32_t> BiographyListingOrder::SortedByCollator(const Names& 
 // that share them are sorted further.
 std::vector<std::uint32_t> BiographyListingOrder::SortedByCodePoints(const Names& names) const
 {
+    const std::size_t count = names.size();
     // Left uninitialised: the first pass that moves the entries writes each of them.
     struct Free
     {
         void operator()(KeyedPosition* entries) const { std::free(entries); }
     };
     const std::unique_ptr<KeyedPosition, Free> entries(static_cast<KeyedPosition*>(
-        std::malloc(std::max<std::size_t>(2 * names.size(), 1) * sizeof(KeyedPosition))));
+        std::malloc(std::max<std::size_t>(2 * count, 1) * sizeof(KeyedPosition))));
     if (!entries) {
         throw std::bad_alloc();
     }
-    const std::span<KeyedPosition> keyed(entries.get(), names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::span<KeyedPosition> keyed(entries.get(), count);
+    for (std::size_t i = 0; i < count; ++i) {
         keyed[i] = {SliceWords::Of(codePoints_->SliceOf(names[i], 0)),
                     static_cast<std::uint32_t>(i)};
     }
     const std::span<KeyedPosition> sorted =
-        SortBySlices(keyed, std::span(entries.get() + names.size(), names.size()));
+        SortBySlices(keyed, std::span(entries.get() + count, count));
     SortRuns(sorted, std::tuple_size_v<Slice>, names, *codePoints_);
     std::vector<std::uint32_t> order;
     order.reserve(sorted.size());

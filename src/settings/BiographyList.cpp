@@ -70,12 +70,9 @@ char* CBiographyList::PlaceGrowing(BiographyRefView record)
     if (std::max(record.name.size(), record.url.size()) > kMaxSize) {
         throw std::length_error("a biography reference of more than 4 GiB");
     }
-    if (count_ == capacity_) {
-        capacity_ += kGrowBy;
-        if (capacity_ > recordRoom_) {
-            // Doubling the storage keeps appending linear.
-            GrowRecords(std::max(capacity_, 2 * recordRoom_));
-        }
+    if (count_ == recordRoom_) {
+        // Doubling the storage keeps appending linear.
+        GrowRecords(std::max(kGrowBy, 2 * recordRoom_));
     }
     const std::size_t size = record.name.size() + (InFile(record.url) ? 0 : record.url.size());
     if (room_ - used_ >= size) {
@@ -105,6 +102,7 @@ void CBiographyList::Keep(SettingsBytes file)
 
 void CBiographyList::Reset()
 {
+    capacity_ = capacity();
     count_ = 0;
     used_ = 0;
     file_ = {};
@@ -112,7 +110,7 @@ void CBiographyList::Reset()
 
 void CBiographyList::Reserve(std::size_t records, std::size_t bytes)
 {
-    capacity_ = std::max(capacity_, (records + kGrowBy - 1) / kGrowBy * kGrowBy);
+    capacity_ = std::max(capacity(), RoundedUp(records));
     GrowRecords(capacity_);
     if (bytes > room_) {
         Resize(bytes_, bytes);

@@ -100,7 +100,7 @@ public:
     }
 
     std::size_t count() const { return count_; }
-    std::size_t capacity() const { return capacity_; }
+    std::size_t capacity() const { return std::max(capacity_, RoundedUp(count_)); }
     // `index` below count().
     BiographyRefView operator[](std::size_t index) const
     {
@@ -139,7 +139,7 @@ private:
     {
         const bool inFile = InFile(record.url);
         const std::size_t size = record.name.size() + (inFile ? 0 : record.url.size());
-        if (count_ == capacity_ || room_ - used_ < size ||
+        if (count_ == recordRoom_ || room_ - used_ < size ||
             std::max(record.name.size(), record.url.size()) > kMaxSize) {
             return PlaceGrowing(record);
         }
@@ -173,7 +173,13 @@ private:
     void GrowRecords(std::size_t records);
 
     Storage<Record> records_;
-    std::size_t recordRoom_ = 0; // records the storage holds, never fewer than capacity_
+    static std::size_t RoundedUp(std::size_t records)
+    {
+        return (records + kGrowBy - 1) / kGrowBy * kGrowBy;
+    }
+
+    std::size_t recordRoom_ = 0; // records the storage holds, never fewer than capacity()
+    // The capacity reserved or reached before the last Reset; the count rounds up to the rest.
     std::size_t capacity_ = kGrowBy;
     std::size_t count_ = 0;
     Storage<char> bytes_;

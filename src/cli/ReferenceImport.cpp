@@ -8,6 +8,8 @@
 namespace {
 
 constexpr std::size_t kColumns = 2;
+// Far enough ahead for a probe's memory to arrive, near enough for it to stay in the cache.
+constexpr std::size_t kRowsAhead = 16;
 
 } // namespace
 
@@ -51,27 +53,38 @@ ImportReport ImportReferences(std::string& ini, const ImportRows& rows,
     IniSectionBatch batch(ini, kPersonnelSection, rows.passed.size());
     // The file's names a row has replaced: counted once, however many rows name them.
     std::vector<bool> replaced(batch.StoredNames(), false);
-    rows.VisitPassed([&](std::string_view key, std::string_view url) {
+    // The names some rows ahead are announced to the batch, whose probes of a large table would
+    // otherwise each wait on memory.
+    ImportRows::Cursor ahead(rows);
+    for (std::size_t i = 0; i < kRowsAhead && !ahead.AtEnd(); ++i, ahead.Next()) {
+        batch.Expect(ahead.Key());
+    }
+    for (ImportRows::Cursor row(rows); !row.AtEnd(); row.Next()) {
+        if (!ahead.AtEnd()) {
+            batch.Expect(ahead.Key());
+            ahead.Next();
+        }
+        const std::string_view url = row.Url();
         const std::size_t names = batch.Names();
-        const std::size_t index = batch.Insert(key, url);
+        const std::size_t index = batch.Insert(row.Key(), url);
         if (index == names) {
             ++report.added;
-            return;
+            continue;
         }
         if (!options.replace) {
             ++report.kept;
-            return;
+            continue;
         }
         if (index < replaced.size() && !replaced[index]) {
             if (batch.Value(index) == url) {
                 ++report.unchanged;
-                return;
+                continue;
             }
             ++report.replaced;
             replaced[index] = true;
         }
         batch.Replace(index, url);
-    });
+    }
     if (!report.bad.empty() && !options.skipBad) {
         return report;
     }

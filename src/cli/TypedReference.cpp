@@ -17,7 +17,9 @@ const TypedReference& TypedReferenceReader::ReadName(std::string_view nameUtf8)
 {
     TypedReference& typed = typed_;
     EncodeWindows1251(nameUtf8, encoded_);
-    typed.typedName.assign(Trim(nameUtf8));
+    // Cleared and appended to, not assigned: an append into kept storage is the shorter road.
+    typed.typedName.clear();
+    typed.typedName.append(Trim(nameUtf8));
     typed.url.clear();
     typed.refusal = {};
     if (Trim(encoded_.bytes).size() > ReferenceName::kMaxName) {
@@ -44,7 +46,8 @@ const TypedReference& TypedReferenceReader::ReadReference(std::string_view nameU
     TypedReference& typed = typed_;
     ReadName(nameUtf8);
     EncodeWindows1251(urlUtf8, encoded_);
-    typed.url.assign(TrimWhiteSpace(encoded_.bytes));
+    typed.url.clear();
+    typed.url.append(TrimWhiteSpace(encoded_.bytes));
     if (!typed.refusal.message.empty()) {
         return typed;
     }

@@ -126,11 +126,15 @@ template <char... Sought> bool HoldsAnyOf(std::string_view text)
     return std::any_of(text.begin(), text.end(), [](char c) { return ((c == Sought) || ...); });
 }
 
+constexpr std::string_view kCrLf = "\r\n";
+
 // A value as a key line holds it: in double quotes when reading would otherwise change it.
 void AppendEncoded(std::string& line, std::string_view value)
 {
     if (NeedsQuotes(value)) {
-        line.append(1, '"').append(value).append(1, '"');
+        line.push_back('"');
+        line.append(value);
+        line.push_back('"');
     } else {
         line.append(value);
     }
@@ -376,9 +380,10 @@ std::optional<std::string> IniSectionBatch::Apply() const
         result.append(1, '[').append(section_).append("]\r\n");
     }
     for (std::size_t i = 0; i < added.size(); ++i) {
-        result.append(addedKeys[i]).append(1, '=');
+        result.append(addedKeys[i]);
+        result.push_back('=');
         AppendEncoded(result, added[i]);
-        result.append("\r\n");
+        result.append(kCrLf);
     }
     result.append(ini_.substr(insertAt_));
     return result;

@@ -30,15 +30,18 @@ ImportRows ReadImportRows(std::string text, char separator)
                                               ", not 2 (name and URL)"});
                 return;
             }
-            const TypedReference& reference = reader.ReadReference(fields[0], fields[1]);
-            if (!reference.refusal.message.empty()) {
-                rows.bad.push_back({line, MessageText(reference.refusal, reference.typedName)});
+            const std::optional<TypedReferenceReader::Passed> passed =
+                reader.ReadPassing(fields[0], fields[1]);
+            if (!passed) {
+                const TypedReference& refused = reader.Typed();
+                rows.bad.push_back({line, MessageText(refused.refusal, refused.typedName)});
                 return;
             }
-            const std::string& key = reference.name.key;
-            const std::string& url = reference.url;
+            const auto [key, url] = *passed;
             rows.passed.push_back(
                 {static_cast<std::uint8_t>(key.size()), static_cast<std::uint8_t>(url.size())});
+            // The URL may lie in the record itself, after the place it goes: copied forward, each
+            // byte is read before anything is written over it.
             out = std::copy(url.begin(), url.end(), std::copy(key.begin(), key.end(), out));
         });
     rows.text.erase(out, rows.text.end());

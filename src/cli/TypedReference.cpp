@@ -3,6 +3,9 @@
 #include "io/Windows1251.h"
 #include "release/FieldCapture.h"
 #include "settings/BiographyList.h"
+#include "settings/IniStore.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -59,6 +62,28 @@ const TypedReference& TypedReferenceReader::ReadReference(std::string_view nameU
     }
     typed.refusal = TestUrl(typed.url);
     return typed;
+}
+
+std::optional<TypedReferenceReader::Passed>
+TypedReferenceReader::ReadPassing(std::string_view nameUtf8, std::string_view urlUtf8)
+{
+    if (IsAscii(nameUtf8) && IsAscii(urlUtf8)) {
+        // ReadReference's tests as they fall for text with nothing to convert: the name trimmed
+        // of spaces and its spaces made underscores, the URL trimmed of white space.
+        const std::string_view name = Trim(nameUtf8);
+        const std::string_view url = TrimWhiteSpace(urlUtf8);
+        key_.resize(name.size());
+        std::replace_copy(name.begin(), name.end(), key_.begin(), ' ', '_');
+        if (!name.empty() && name.size() <= ReferenceName::kMaxName && IniCanHoldKey(key_) &&
+            TestUrl(url).message.empty()) {
+            return Passed{key_, url};
+        }
+    }
+    const TypedReference& typed = ReadReference(nameUtf8, urlUtf8);
+    if (!typed.refusal.message.empty()) {
+        return std::nullopt;
+    }
+    return Passed{typed.name.key, typed.url};
 }
 
 TypedReference ReadTypedName(std::string_view nameUtf8)

@@ -146,6 +146,11 @@ Windows1251Text EncodeWindows1251(std::string_view utf8)
     return result;
 }
 
+bool IsAscii(std::string_view text)
+{
+    return FindNonAscii(text, 0) == text.size();
+}
+
 std::string DecodeWindows1251(std::string_view bytes)
 {
     std::string result;

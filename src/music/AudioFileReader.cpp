@@ -3,8 +3,6 @@
 #include "music/KeptBlockStream.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <charconv>
 #include <string_view>
 // TagLib 1.13's headers use the macros and types of taglib.h and tstring.h without including them.
@@ -30,19 +28,6 @@
 #include <taglib/xingheader.h>
 
 namespace {
-
-// The formats of TagLib 1.13 a release is ripped to. Ogg FLAC reads as FLAC.
-constexpr std::array<std::string_view, 15> kAudioExtensions = {
-    ".flac", ".oga", ".mp3", ".ogg", ".opus", ".m4a", ".wav", ".aif",
-    ".aiff", ".ape", ".wv",  ".mpc", ".tta",  ".wma", ".mp4",
-};
-
-std::string Lowercase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 // The first value of the first key present, as TagLib's unified names spell them.
 std::string FirstValue(const TagLib::PropertyMap& tags, std::initializer_list<const char*> keys)
@@ -177,18 +162,6 @@ std::optional<AudioQuality> QualityOf(TagLib::File& file, const TagLib::AudioPro
 }
 
 } // namespace
-
-std::span<const std::string_view> AudioFileExtensions()
-{
-    return kAudioExtensions;
-}
-
-bool IsAudioFileName(const std::filesystem::path& file)
-{
-    const std::string extension = Lowercase(file.extension().string());
-    return std::find(kAudioExtensions.begin(), kAudioExtensions.end(), extension) !=
-           kAudioExtensions.end();
-}
 
 struct AudioFileReader::KeptMemory
 {

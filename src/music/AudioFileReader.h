@@ -5,9 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
-#include <string_view>
 
 struct AudioFileResult
 {
@@ -32,9 +30,3 @@ private:
     struct KeptMemory;
     std::unique_ptr<KeptMemory> kept_;
 };
-
-// Whether the file name ends in the extension of a format the reader takes (any case).
-bool IsAudioFileName(const std::filesystem::path& file);
-
-// The extensions of those formats, lowercase with their dot.
-std::span<const std::string_view> AudioFileExtensions();

@@ -8,7 +8,6 @@
 #include "music/ReleaseDetails.h"
 #include "music/TrackLines.h"
 #include "release/ReleaseRecord.h"
-#include "settings/SettingsFile.h"
 
 #include <algorithm>
 #include <climits>
@@ -18,9 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::string_view kImportSection = "Import";
-constexpr std::string_view kTrackLineKey = "TrackLine";
 
 // The characters of UTF-8 text that Windows-1251 lacks, each once, in the order they appear.
 std::vector<std::string> MissingCharacters(std::string_view utf8)
@@ -249,28 +245,6 @@ private:
 };
 
 } // namespace
-
-const std::string* ImportedRelease::Field(std::string_view name) const
-{
-    const auto found = std::find_if(fields.begin(), fields.end(),
-                                    [name](const ImportedField& f) { return f.name == name; });
-    return found != fields.end() ? &found->text : nullptr;
-}
-
-ImportOptions ReadImportOptions(const fs::path& settingsFile)
-{
-    ImportOptions options;
-    CSettingsFile settings;
-    if (!settings.SetPath(settingsFile)) {
-        return options;
-    }
-    settings.SetSection(std::string(kImportSection));
-    const std::string trackLine = settings.ReadKey(kTrackLineKey);
-    if (!trackLine.empty()) {
-        options.trackLine = DecodeWindows1251(trackLine);
-    }
-    return options;
-}
 
 std::optional<ImportedRelease> ImportMusic(std::span<const fs::path> paths,
                                            const ImportOptions& options, std::stop_token stop,

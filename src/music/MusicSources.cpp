@@ -1,6 +1,6 @@
 #include "music/MusicSources.h"
 
-#include "music/AudioFileReader.h"
+#include "music/AudioFileNames.h"
 #include "music/NaturalOrder.h"
 
 #include <algorithm>

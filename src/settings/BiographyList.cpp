@@ -1,11 +1,15 @@
 #include "settings/BiographyList.h"
 
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
-CBiographyList::CBiographyList() : records_(kGrowBy) {}
+CBiographyList::CBiographyList()
+{
+    GrowRecords(capacity_);
+}
 
 // A copy owns every URL: the file a load kept is not copied with it.
 CBiographyList::CBiographyList(const CBiographyList& other) : CBiographyList()
@@ -23,7 +27,9 @@ CBiographyList::CBiographyList(CBiographyList&& other) noexcept
 
 CBiographyList& CBiographyList::operator=(CBiographyList&& other) noexcept
 {
-    records_ = std::exchange(other.records_, {});
+    records_ = std::move(other.records_);
+    recordRoom_ = std::exchange(other.recordRoom_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
     count_ = std::exchange(other.count_, 0);
     bytes_ = std::move(other.bytes_);
     used_ = std::exchange(other.used_, 0);
@@ -41,23 +47,55 @@ CBiographyList& CBiographyList::operator=(const CBiographyList& other)
     return *this;
 }
 
+template <typename T> void CBiographyList::Resize(Storage<T>& storage, std::size_t size)
+{
+    void* const resized = std::realloc(storage.get(), std::max<std::size_t>(size, 1) * sizeof(T));
+    if (resized == nullptr) {
+        throw std::bad_alloc();
+    }
+    static_cast<void>(storage.release());
+    storage.reset(static_cast<T*>(resized));
+}
+
+void CBiographyList::GrowRecords(std::size_t records)
+{
+    if (records > recordRoom_) {
+        Resize(records_, records);
+        recordRoom_ = records;
+    }
+}
+
 char* CBiographyList::PlaceGrowing(BiographyRefView record)
 {
     if (std::max(record.name.size(), record.url.size()) > kMaxSize) {
         throw std::length_error("a biography reference of more than 4 GiB");
     }
-    if (count_ == records_.size()) {
-        // The vector's own reserve grows geometrically, so appending stays linear.
-        records_.resize(count_ + kGrowBy);
+    if (count_ == capacity_) {
+        capacity_ += kGrowBy;
+        if (capacity_ > recordRoom_) {
+            // Doubling the storage keeps appending linear.
+            GrowRecords(std::max(capacity_, 2 * recordRoom_));
+        }
     }
     const std::size_t size = record.name.size() + (InFile(record.url) ? 0 : record.url.size());
-    Block old;
-    if (room_ - used_ < size) {
-        // Doubling keeps appending linear; the old block goes only after the record is copied,
-        // since the record may be one of this list's.
-        old = Regrow(std::max(used_ + size, 2 * room_));
+    if (room_ - used_ >= size) {
+        return Place(record);
     }
+    // The block may move, and the record may be one of this list's: that one goes in as a copy.
+    std::optional<BiographyRef> own;
+    if (InBlock(record.name) || InBlock(record.url)) {
+        own = BiographyRef(record);
+        record = *own;
+    }
+    const std::size_t room = std::max(used_ + size, 2 * room_);
+    Resize(bytes_, room);
+    room_ = room;
     return Place(record);
+}
+
+void CBiographyList::ThrowOutOfRange(std::size_t index)
+{
+    throw std::out_of_range("no biography reference " + std::to_string(index));
 }
 
 void CBiographyList::Keep(SettingsBytes file)
@@ -74,40 +112,18 @@ void CBiographyList::Reset()
 
 void CBiographyList::Reserve(std::size_t records, std::size_t bytes)
 {
-    const std::size_t capacity = (records + kGrowBy - 1) / kGrowBy * kGrowBy;
-    if (capacity > records_.size()) {
-        records_.resize(capacity);
-    }
+    capacity_ = std::max(capacity_, (records + kGrowBy - 1) / kGrowBy * kGrowBy);
+    GrowRecords(capacity_);
     if (bytes > room_) {
-        Regrow(bytes);
+        Resize(bytes_, bytes);
+        room_ = bytes;
     }
 }
 
-CBiographyList::Block CBiographyList::Allocate(std::size_t size)
+void CBiographyList::UseUrlOf(std::size_t index, std::size_t from)
 {
-    Block block(static_cast<char*>(std::malloc(std::max<std::size_t>(size, 1))));
-    if (!block) {
-        throw std::bad_alloc();
-    }
-    return block;
-}
-
-CBiographyList::Block CBiographyList::Regrow(std::size_t room)
-{
-    Block old = std::exchange(bytes_, Allocate(room));
-    std::copy_n(old.get(), used_, bytes_.get());
-    room_ = room;
-    return old;
-}
-
-BiographyRefView CBiographyList::operator[](std::size_t index) const
-{
-    if (index >= count_) {
-        throw std::out_of_range("no biography reference " + std::to_string(index));
-    }
-    const Record& record = records_[index];
-    const std::string_view own(bytes_.get(), used_);
-    const std::string_view urls = (record.url & kInFile) != 0 ? file_.View() : own;
-    return {own.substr(record.name, record.nameSize),
-            urls.substr(record.url & ~kInFile, record.urlSize)};
+    Record& record = records_.get()[index];
+    const Record& first = records_.get()[from];
+    record.url = first.url;
+    record.urlSize = first.urlSize;
 }

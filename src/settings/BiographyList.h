@@ -46,7 +46,9 @@ struct BiographyRefView
 // A growable list of references; the capacity runs 4, 8, 12, ... and never shrinks. The names
 // stand back to back in one block, with the URLs the list must own, so that a load of many
 // references costs a few allocations and a list goes in one free; a loader hands over the file
-// it read, and URLs that are views of it stay there.
+// it read, and URLs that are views of it stay there. Both the records and the block grow in
+// place where the allocator can (a large one is remapped, not copied), so a load that appends
+// without knowing its count touches each page it fills once.
 class CBiographyList
 {
 public:
@@ -77,40 +79,73 @@ public:
     // names and URLs: a loader that knows its count moves nothing while it appends.
     void Reserve(std::size_t records, std::size_t bytes = 0);
 
+    // The record at `index` takes the URL of the one at `from`, both below count() (a loader's
+    // rule that a repeated name reads the URL of its first line).
+    void UseUrlOf(std::size_t index, std::size_t from);
+    // `edit` changes the bytes of every name in place. It must change each byte alone, as a map
+    // of bytes does: names that stand side by side in the block are handed over together.
+    template <typename Edit> void EditNames(Edit&& edit)
+    {
+        std::size_t run = 0;
+        std::size_t runEnd = 0;
+        for (std::size_t i = 0; i < count_; ++i) {
+            const Record& record = records_.get()[i];
+            if (record.name != runEnd) {
+                edit(std::span<char>(bytes_.get() + run, runEnd - run));
+                run = record.name;
+            }
+            runEnd = record.name + record.nameSize;
+        }
+        edit(std::span<char>(bytes_.get() + run, runEnd - run));
+    }
+
     std::size_t count() const { return count_; }
-    std::size_t capacity() const { return records_.size(); }
+    std::size_t capacity() const { return capacity_; }
     // `index` below count().
-    BiographyRefView operator[](std::size_t index) const;
+    BiographyRefView operator[](std::size_t index) const
+    {
+        if (index >= count_) {
+            ThrowOutOfRange(index);
+        }
+        const Record& record = records_.get()[index];
+        const char* const urls = (record.url & kInFile) != 0 ? file_.View().data() : bytes_.get();
+        return {std::string_view(bytes_.get() + record.name, record.nameSize),
+                std::string_view(urls + (record.url & ~kInFile), record.urlSize)};
+    }
 
 private:
     struct Record
     {
-        std::size_t name = 0; // in the block
-        std::size_t url = 0;  // in the block, or with kInFile in the kept file
-        std::uint32_t nameSize = 0;
-        std::uint32_t urlSize = 0;
+        std::size_t name; // in the block
+        std::size_t url;  // in the block, or with kInFile in the kept file
+        std::uint32_t nameSize;
+        std::uint32_t urlSize;
     };
     static constexpr std::size_t kInFile = std::size_t{1} << (8 * sizeof(std::size_t) - 1);
 
-    bool InFile(std::string_view url) const
+    bool InFile(std::string_view url) const { return Within(url, file_.View()); }
+    bool InBlock(std::string_view text) const
     {
-        const std::string_view file = file_.View();
+        return Within(text, std::string_view(bytes_.get(), used_));
+    }
+    static bool Within(std::string_view part, std::string_view whole)
+    {
         const std::less<> before;
-        return !url.empty() && !before(url.data(), file.data()) &&
-               !before(file.data() + file.size(), url.data() + url.size());
+        return !part.empty() && !before(part.data(), whole.data()) &&
+               !before(whole.data() + whole.size(), part.data() + part.size());
     }
     // Copies the record in and gives where its name went.
     char* Place(BiographyRefView record)
     {
         const bool inFile = InFile(record.url);
         const std::size_t size = record.name.size() + (inFile ? 0 : record.url.size());
-        if (count_ == records_.size() || room_ - used_ < size ||
+        if (count_ == capacity_ || room_ - used_ < size ||
             std::max(record.name.size(), record.url.size()) > kMaxSize) {
             return PlaceGrowing(record);
         }
         char* const name = bytes_.get() + used_;
         std::copy_n(record.name.data(), record.name.size(), name);
-        Record& placed = records_[count_++];
+        Record& placed = records_.get()[count_++];
         placed = {used_, 0, static_cast<std::uint32_t>(record.name.size()),
                   static_cast<std::uint32_t>(record.url.size())};
         if (inFile) {
@@ -125,19 +160,23 @@ private:
     }
     static constexpr std::size_t kMaxSize = 0xFFFFFFFFU;
     char* PlaceGrowing(BiographyRefView record);
-    // Bytes left as they come: a load writes each of them once.
-    struct FreeBytes
+    [[noreturn]] static void ThrowOutOfRange(std::size_t index);
+    // Storage left as it comes: a load writes each byte of it once.
+    struct Free
     {
-        void operator()(char* bytes) const { std::free(bytes); }
+        void operator()(void* storage) const { std::free(storage); }
     };
-    using Block = std::unique_ptr<char, FreeBytes>;
-    static Block Allocate(std::size_t size);
-    // Moves the bytes in use to a block of `room` bytes; gives back the old block.
-    Block Regrow(std::size_t room);
+    template <typename T> using Storage = std::unique_ptr<T, Free>;
+    // `storage` grown or shrunk to `size` elements, its first ones kept.
+    template <typename T> static void Resize(Storage<T>& storage, std::size_t size);
+    // Room for at least `records`, the records in use kept.
+    void GrowRecords(std::size_t records);
 
-    std::vector<Record> records_;
+    Storage<Record> records_;
+    std::size_t recordRoom_ = 0; // records the storage holds, never fewer than capacity_
+    std::size_t capacity_ = kGrowBy;
     std::size_t count_ = 0;
-    Block bytes_;
+    Storage<char> bytes_;
     std::size_t used_ = 0;
     std::size_t room_ = 0;
     SettingsBytes file_;

@@ -1,5 +1,6 @@
 #include "settings/BiographyLoaders.h"
 
+#include "settings/IniLines.h"
 #include "settings/IniStore.h"
 #include "settings/NameFilter.h"
 #include "settings/ReferenceRules.h"
@@ -59,46 +60,61 @@ enum class Names
     Displayed // underscores shown as blanks
 };
 
-// Refills `list` with the entries of a section read, each URL cut as the list keeps it, sized
-// once for them all; the bytes counted are the names' and those of URLs outside a file the list
-// keeps.
-void Fill(CBiographyList& list, const std::vector<IniKeyValue>& entries, Names names,
-          std::optional<SettingsBytes> file = std::nullopt)
+// Refills `list` with the entries of a section read, with display names and each URL cut as the
+// list keeps it, sized once for them all.
+void FillDisplayed(CBiographyList& list, const std::vector<IniKeyValue>& entries)
 {
     const auto url = [](const IniKeyValue& entry) {
         return entry.value.substr(0, BiographyRef::kMaxUrl);
     };
     std::size_t bytes = 0;
     for (const IniKeyValue& entry : entries) {
-        bytes += entry.key.size() + (file ? 0 : url(entry).size());
+        bytes += entry.key.size() + url(entry).size();
     }
     list.Reset();
-    if (file) {
-        list.Keep(std::move(*file));
-    }
     list.Reserve(entries.size(), bytes);
     for (const IniKeyValue& entry : entries) {
-        if (names == Names::Displayed) {
-            list.Append({entry.key, url(entry)},
-                        [](std::span<char> name) { UnderscoresToSpaces(name); });
-        } else {
-            list.Append({entry.key, url(entry)});
+        list.Append({entry.key, url(entry)},
+                    [](std::span<char> name) { UnderscoresToSpaces(name); });
+    }
+}
+
+// Gives each record the URL of the first record whose name matches its own, as the store reads
+// a repeated key; the names must be as stored.
+void ShareFirstUrls(CBiographyList& list)
+{
+    IniNameTable table(list.count());
+    const auto nameOf = [&list](std::size_t index) { return list[index].name; };
+    for (std::size_t i = 0; i < list.count(); ++i) {
+        const std::size_t first = table.Insert(list[i].name, i, nameOf);
+        if (first != i) {
+            list.UseUrlOf(i, first);
         }
     }
 }
 
 // Refills `list` from "Personnel" of the accessor's file, read once and kept by the list for the
-// URLs; a file that cannot be read has no references, as each of its keys reads empty.
+// URLs; a file that cannot be read has no references, as each of its keys reads empty. Each key
+// line goes into the list as it is read, with no list of the section's entries between: the
+// first URL of a repeated name and the display form follow over the list itself.
 void FillFromPersonnel(CBiographyList& list, const CSettingsFile& settings, Names names)
 {
+    list.Reset();
     std::optional<SettingsBytes> bytes = ReadSettingsFile(settings.path);
     if (!bytes) {
-        Fill(list, {}, names);
         return;
     }
-    const std::vector<IniKeyValue> entries =
-        IniReadSection(SettingsText(*bytes), kPersonnelSection);
-    Fill(list, entries, names, std::move(bytes));
+    const std::string_view ini = SettingsText(*bytes);
+    list.Keep(std::move(*bytes));
+    ini_lines::VisitSection(
+        ini, kPersonnelSection, [&](const ini_lines::Line&, const ini_lines::KeyLine& line) {
+            list.Append({line.name, line.Value(ini).substr(0, BiographyRef::kMaxUrl)});
+            return true;
+        });
+    ShareFirstUrls(list);
+    if (names == Names::Displayed) {
+        list.EditNames([](std::span<char> name) { UnderscoresToSpaces(name); });
+    }
 }
 
 } // namespace
@@ -137,5 +153,5 @@ void LoadLinkableReferences(CBiographyList& list, std::string_view ini,
         }
         return filter->MayOccur(key);
     };
-    Fill(list, IniReadSection(ini, kPersonnelSection, mayOccur), Names::Displayed);
+    FillDisplayed(list, IniReadSection(ini, kPersonnelSection, mayOccur));
 }

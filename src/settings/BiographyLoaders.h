@@ -17,6 +17,8 @@ public:
     virtual void Clear() = 0;
     virtual void AddItem(std::string_view name) = 0;
     // The names of every record, in list order; one AddItem each unless the view can do better.
+    // `list` stays as it is until the next Clear, so that a view may show its names without a
+    // copy.
     virtual void AddItems(const CBiographyList& list);
 };
 

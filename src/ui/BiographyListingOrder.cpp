@@ -4,12 +4,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <new>
 #include <numeric>
 #include <optional>
 #include <QCollatorSortKey>
 #include <QLocale>
 #include <QString>
 #include <QtEndian>
+#include <stdexcept>
 
 namespace {
 
@@ -39,42 +44,50 @@ std::optional<std::array<unsigned char, 256>> Ranks(const std::array<char16_t, 2
 
 using Slice = BiographyListingOrder::CodePointKeys::Slice;
 
-// A slice as two numbers in its order.
+// A slice as four numbers in its order, the first the most significant: with a 32-bit position
+// beside it, an entry of a sort takes 20 bytes.
 struct SliceWords
 {
     static SliceWords Of(const Slice& slice)
     {
-        return {qFromBigEndian<std::uint64_t>(slice.data()),
-                qFromBigEndian<std::uint64_t>(slice.data() + 8)};
+        return {{qFromBigEndian<std::uint32_t>(slice.data()),
+                 qFromBigEndian<std::uint32_t>(slice.data() + 4),
+                 qFromBigEndian<std::uint32_t>(slice.data() + 8),
+                 qFromBigEndian<std::uint32_t>(slice.data() + 12)}};
     }
 
     friend bool operator==(const SliceWords&, const SliceWords&) = default;
     friend bool operator<(const SliceWords& left, const SliceWords& right)
     {
-        return left.high != right.high ? left.high < right.high : left.low < right.low;
+        return left.words < right.words;
     }
 
-    std::uint64_t high;
-    std::uint64_t low;
+    std::array<std::uint32_t, 4> words;
 };
 
 struct KeyedPosition
 {
     SliceWords slice;
-    std::size_t position;
+    std::uint32_t position;
 };
 
 // Sorts by slice, the last digit of `DigitBits` bits first: each pass keeps the order of the
-// last among equal digits, and a digit every slice shares is passed over.
-template <unsigned DigitBits> void SortBySlices(std::vector<KeyedPosition>& keyed)
+// last among equal digits, and a digit every slice shares is passed over. The passes move the
+// entries back and forth between `keyed` and `scratch`, of the same size; gives the one that
+// holds them sorted.
+template <unsigned DigitBits>
+std::span<KeyedPosition> SortBySlices(std::span<KeyedPosition> keyed,
+                                      std::span<KeyedPosition> scratch)
 {
-    constexpr std::uint64_t kDigitMask = (std::uint64_t{1} << DigitBits) - 1;
-    std::vector<std::size_t> starts(kDigitMask + 1);
-    std::vector<KeyedPosition> sorted(keyed.size());
-    for (unsigned shift = 0; shift < 128; shift += DigitBits) {
-        const auto word = shift < 64 ? &SliceWords::low : &SliceWords::high;
-        const auto digitOf = [word, bits = shift % 64](const KeyedPosition& entry) {
-            return static_cast<std::size_t>(entry.slice.*word >> bits & kDigitMask);
+    constexpr unsigned kWordBits = 32;
+    static_assert(kWordBits % DigitBits == 0);
+    constexpr std::uint32_t kDigitMask = (std::uint32_t{1} << DigitBits) - 1;
+    // Counts below 2^32, as the positions are.
+    std::vector<std::uint32_t> starts(std::size_t{kDigitMask} + 1);
+    for (unsigned shift = 0; shift < 4 * kWordBits; shift += DigitBits) {
+        const auto digitOf = [word = 3 - shift / kWordBits,
+                              bits = shift % kWordBits](const KeyedPosition& entry) {
+            return entry.slice.words[word] >> bits & kDigitMask;
         };
         std::fill(starts.begin(), starts.end(), 0);
         for (const KeyedPosition& entry : keyed) {
@@ -83,25 +96,29 @@ template <unsigned DigitBits> void SortBySlices(std::vector<KeyedPosition>& keye
         if (starts[digitOf(keyed.front())] == keyed.size()) {
             continue;
         }
-        std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), std::size_t{0});
+        std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), std::uint32_t{0});
         for (const KeyedPosition& entry : keyed) {
-            sorted[starts[digitOf(entry)]++] = entry;
+            scratch[starts[digitOf(entry)]++] = entry;
         }
-        keyed.swap(sorted);
+        std::swap(keyed, scratch);
     }
+    return keyed;
 }
 
 // Lists at least this long sort by digits of two bytes, shorter ones by bytes: a wide digit
 // takes half the passes, but each pass clears a count for every value it can have.
 constexpr std::size_t kWideDigitsFrom = 1U << 14U;
 
-void SortBySlices(std::vector<KeyedPosition>& keyed)
+std::span<KeyedPosition> SortBySlices(std::span<KeyedPosition> keyed,
+                                      std::span<KeyedPosition> scratch)
 {
     if (keyed.size() >= kWideDigitsFrom) {
-        SortBySlices<16>(keyed);
-    } else if (keyed.size() > 1) {
-        SortBySlices<8>(keyed);
+        return SortBySlices<16>(keyed, scratch);
     }
+    if (keyed.size() > 1) {
+        return SortBySlices<8>(keyed, scratch);
+    }
+    return keyed;
 }
 
 // Sorts each run of entries with equal slices by the slices that follow, `from` on, until the
@@ -228,34 +245,37 @@ bool BiographyListingOrder::Before(std::string_view left, std::string_view right
     return ListsBefore(KeyOf(leftText).compare(KeyOf(rightText)), leftText, rightText);
 }
 
-std::vector<std::size_t>
+std::vector<std::uint32_t>
 BiographyListingOrder::Sorted(std::span<const std::string_view> names) const
 {
+    if (names.size() > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("more names than a listing order can hold");
+    }
     return codePoints_ != nullptr ? SortedByCodePoints(names) : SortedByCollator(names);
 }
 
 // One sort key per name, compared as bytes: a list of thousands sorts in a fraction of the
 // time the collator takes to compare the names pair by pair.
-std::vector<std::size_t>
+std::vector<std::uint32_t>
 BiographyListingOrder::SortedByCollator(std::span<const std::string_view> names) const
 {
     struct KeyedName
     {
         QCollatorSortKey key;
         QString name;
-        std::size_t position;
+        std::uint32_t position;
     };
     std::vector<KeyedName> keyed;
     keyed.reserve(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
         QString name = Windows1251ToQString(names[i]);
         // A braced list runs left to right: the key is made before the name moves.
-        keyed.push_back({KeyOf(name), std::move(name), i});
+        keyed.push_back({KeyOf(name), std::move(name), static_cast<std::uint32_t>(i)});
     }
     std::sort(keyed.begin(), keyed.end(), [](const KeyedName& left, const KeyedName& right) {
         return ListsBefore(left.key.compare(right.key), left.name, right.name);
     });
-    std::vector<std::size_t> order;
+    std::vector<std::uint32_t> order;
     order.reserve(keyed.size());
     for (const KeyedName& entry : keyed) {
         order.push_back(entry.position);
@@ -265,19 +285,30 @@ BiographyListingOrder::SortedByCollator(std::span<const std::string_view> names)
 
 // Most names differ in their keys' first sixteen bytes, which a radix sort orders; only names
 // that share them are sorted further.
-std::vector<std::size_t>
+std::vector<std::uint32_t>
 BiographyListingOrder::SortedByCodePoints(std::span<const std::string_view> names) const
 {
-    std::vector<KeyedPosition> keyed;
-    keyed.reserve(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        keyed.push_back({SliceWords::Of(codePoints_->SliceOf(names[i], 0)), i});
+    // Left uninitialised: the first pass that moves the entries writes each of them.
+    struct Free
+    {
+        void operator()(KeyedPosition* entries) const { std::free(entries); }
+    };
+    const std::unique_ptr<KeyedPosition, Free> entries(static_cast<KeyedPosition*>(
+        std::malloc(std::max<std::size_t>(2 * names.size(), 1) * sizeof(KeyedPosition))));
+    if (!entries) {
+        throw std::bad_alloc();
     }
-    SortBySlices(keyed);
-    SortRuns(keyed, std::tuple_size_v<Slice>, names, *codePoints_);
-    std::vector<std::size_t> order;
-    order.reserve(keyed.size());
-    for (const KeyedPosition& entry : keyed) {
+    const std::span<KeyedPosition> keyed(entries.get(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        keyed[i] = {SliceWords::Of(codePoints_->SliceOf(names[i], 0)),
+                    static_cast<std::uint32_t>(i)};
+    }
+    const std::span<KeyedPosition> sorted =
+        SortBySlices(keyed, std::span(entries.get() + names.size(), names.size()));
+    SortRuns(sorted, std::tuple_size_v<Slice>, names, *codePoints_);
+    std::vector<std::uint32_t> order;
+    order.reserve(sorted.size());
+    for (const KeyedPosition& entry : sorted) {
         order.push_back(entry.position);
     }
     return order;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <span>
@@ -19,8 +20,9 @@ public:
 
     // True when `left` lists before `right`.
     bool Before(std::string_view left, std::string_view right) const;
-    // The positions of `names` in listing order, each name's key made once.
-    std::vector<std::size_t> Sorted(std::span<const std::string_view> names) const;
+    // The positions of `names` in listing order, each name's key made once; fewer than 2^32
+    // names.
+    std::vector<std::uint32_t> Sorted(std::span<const std::string_view> names) const;
 
     // The C and POSIX locales collate by code points: there a name's key comes from a table of
     // its bytes, with no text made.
@@ -28,8 +30,8 @@ public:
 
 private:
     QCollatorSortKey KeyOf(const QString& name) const;
-    std::vector<std::size_t> SortedByCollator(std::span<const std::string_view> names) const;
-    std::vector<std::size_t> SortedByCodePoints(std::span<const std::string_view> names) const;
+    std::vector<std::uint32_t> SortedByCollator(std::span<const std::string_view> names) const;
+    std::vector<std::uint32_t> SortedByCodePoints(std::span<const std::string_view> names) const;
 
     QCollator collator_;
     // Null outside the C locale, and when a byte does not fold to one character.

@@ -22,14 +22,9 @@ QVariant BiographyNamesModel::data(const QModelIndex& index, int role) const
     return Windows1251ToQString(NameAt(index.row()));
 }
 
-std::string_view BiographyNamesModel::NameOf(std::size_t entry) const
-{
-    return std::string_view(bytes_).substr(entries_[entry].offset, entries_[entry].size);
-}
-
 std::string_view BiographyNamesModel::NameAt(int row) const
 {
-    return NameOf(rows_.at(static_cast<std::size_t>(row)));
+    return entries_[rows_.at(static_cast<std::size_t>(row))];
 }
 
 int BiographyNamesModel::RowOf(const QString& name) const
@@ -41,21 +36,15 @@ int BiographyNamesModel::RowOf(const QString& name) const
         return -1;
     }
     const auto found = std::find_if(rows_.begin(), rows_.end(),
-                                    [&](std::size_t entry) { return NameOf(entry) == bytes; });
+                                    [&](std::uint32_t entry) { return entries_[entry] == bytes; });
     return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
-}
-
-void BiographyNamesModel::Store(std::string_view name)
-{
-    entries_.push_back({bytes_.size(), name.size()});
-    bytes_.append(name);
 }
 
 void BiographyNamesModel::Clear()
 {
     beginResetModel();
-    bytes_.clear();
     entries_.clear();
+    added_.clear();
     rows_.clear();
     endResetModel();
 }
@@ -67,36 +56,31 @@ void BiographyNamesModel::AddItem(std::string_view name)
         // Rows are in listing order: the new name goes before the first that lists after it.
         row = static_cast<std::size_t>(
             std::upper_bound(rows_.begin(), rows_.end(), name,
-                             [this](std::string_view added, std::size_t entry) {
-                                 return order_.Before(added, NameOf(entry));
+                             [this](std::string_view added, std::uint32_t entry) {
+                                 return order_.Before(added, entries_[entry]);
                              }) -
             rows_.begin());
     }
     const int at = static_cast<int>(row);
     beginInsertRows(QModelIndex(), at, at);
-    Store(name);
-    rows_.insert(rows_.begin() + at, entries_.size() - 1);
+    entries_.emplace_back(added_.emplace_back(name));
+    rows_.insert(rows_.begin() + at, static_cast<std::uint32_t>(entries_.size() - 1));
     endInsertRows();
 }
 
-// One model change for the whole list instead of one per name.
+// One model change for the whole list instead of one per name, and no copy of the names.
 void BiographyNamesModel::AddItems(const CBiographyList& list)
 {
     beginResetModel();
     entries_.reserve(entries_.size() + list.count());
     for (std::size_t i = 0; i < list.count(); ++i) {
-        Store(list[i].name);
+        entries_.push_back(list[i].name);
     }
     if (sorts_) {
-        std::vector<std::string_view> names;
-        names.reserve(entries_.size());
-        for (std::size_t entry = 0; entry < entries_.size(); ++entry) {
-            names.push_back(NameOf(entry));
-        }
-        rows_ = order_.Sorted(names);
+        rows_ = order_.Sorted(entries_);
     } else {
         rows_.resize(entries_.size());
-        std::iota(rows_.begin(), rows_.end(), std::size_t{0});
+        std::iota(rows_.begin(), rows_.end(), std::uint32_t{0});
     }
     endResetModel();
 }

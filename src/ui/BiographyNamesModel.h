@@ -4,17 +4,18 @@
 #include "settings/BiographyLoaders.h"
 #include "ui/BiographyListingOrder.h"
 
-#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <QAbstractListModel>
 #include <QString>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The names of the biography list box as the list loader fills it, kept as the Windows-1251 bytes
-// of one block: a name becomes text only when its row is shown. A box that sorts lists them in
-// listing order, worked out once for a whole load; the box's own sorting would put every capital
-// letter before every small one.
+// The names of the biography list box as the list loader fills it, shown from the Windows-1251
+// bytes of the list itself: a name becomes text only when its row is shown. A box that sorts lists
+// them in listing order, worked out once for a whole load; the box's own sorting would put every
+// capital letter before every small one.
 class BiographyNamesModel final : public QAbstractListModel, public BiographyListView
 {
     Q_OBJECT
@@ -35,19 +36,12 @@ public:
     int RowOf(const QString& name) const;
 
 private:
-    struct Span
-    {
-        std::size_t offset;
-        std::size_t size;
-    };
-
-    std::string_view NameOf(std::size_t entry) const;
-    void Store(std::string_view name);
-
     bool sorts_;
     BiographyListingOrder order_;
-    std::string bytes_;
-    std::vector<Span> entries_;
+    // Views of the names of the lists given to AddItems, which stay as they are until the next
+    // Clear, and of copies of the names added one at a time, in the order given.
+    std::vector<std::string_view> entries_;
+    std::deque<std::string> added_; // never moves a name it holds
     // The entry each row shows.
-    std::vector<std::size_t> rows_;
+    std::vector<std::uint32_t> rows_;
 };

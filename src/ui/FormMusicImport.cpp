@@ -1,9 +1,11 @@
 #include "ui/FormMusicImport.h"
 
+#include "music/MusicReaderModule.h"
 #include "release/ReleaseFields.h"
 #include "settings/SettingsFile.h"
 #include "ui/MusicDropWatch.h"
 
+#include <array>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -51,6 +53,14 @@ void FormMusicImport::Start(std::vector<std::filesystem::path> paths)
     if (worker_ != nullptr || paths.empty()) {
         return;
     }
+    std::string error;
+    const MusicReaderModule* reader = LoadMusicReaderModule(error);
+    if (reader == nullptr) {
+        const std::array<std::string, 1> warning{"The music reader can't be loaded: " + error};
+        prompts_.ShowImportWarnings(warning);
+        Q_EMIT finished();
+        return;
+    }
     folderAction_->setEnabled(false);
     filesAction_->setEnabled(false);
     stop_ = std::stop_source();
@@ -67,11 +77,13 @@ void FormMusicImport::Start(std::vector<std::filesystem::path> paths)
     connect(progress_, &QProgressDialog::canceled, this, [this] { stop_.request_stop(); });
 
     const ImportOptions options = ReadImportOptions(programDirectory_ / kSettingsFileName);
-    worker_ = QThread::create([this, paths = std::move(paths), options, stop = stop_.get_token()] {
-        result_ = ImportMusic(paths, options, stop, [this](std::size_t done, std::size_t total) {
-            QMetaObject::invokeMethod(
-                this, [this, done, total] { OnProgress(done, total); }, Qt::QueuedConnection);
-        });
+    worker_ = QThread::create([this, reader, paths = std::move(paths), options,
+                               stop = stop_.get_token()] {
+        result_ =
+            reader->importMusic(paths, options, stop, [this](std::size_t done, std::size_t total) {
+                QMetaObject::invokeMethod(
+                    this, [this, done, total] { OnProgress(done, total); }, Qt::QueuedConnection);
+            });
     });
     connect(worker_, &QThread::finished, this, &FormMusicImport::OnReadDone);
     worker_->start();

@@ -1,6 +1,6 @@
 #include "ui/QtFormPrompts.h"
 
-#include "music/AudioFileReader.h"
+#include "music/AudioFileNames.h"
 #include "ui/RememberedFolders.h"
 #include "ui/Windows1251QString.h"
 

@@ -167,7 +167,8 @@ private Q_SLOTS:
         QFETCH(QStringList, listed);
 
         BiographyNamesModel atOnce(sorts);
-        atOnce.AddItems(ListOf(names));
+        const CBiographyList list = ListOf(names);
+        atOnce.AddItems(list);
         QCOMPARE(Items(atOnce), listed);
 
         BiographyNamesModel oneByOne(sorts);
@@ -194,7 +195,8 @@ private Q_SLOTS:
         const QStringList collated = CollatedOrder(names);
 
         BiographyNamesModel atOnce(true);
-        atOnce.AddItems(ListOf(names));
+        const CBiographyList list = ListOf(names);
+        atOnce.AddItems(list);
         QCOMPARE(Items(atOnce), collated);
 
         BiographyNamesModel oneByOne(true);
@@ -226,7 +228,8 @@ private Q_SLOTS:
         const Names names = NamesWithLongStarts(count, 23);
 
         BiographyNamesModel model(true);
-        model.AddItems(ListOf(names));
+        const CBiographyList list = ListOf(names);
+        model.AddItems(list);
         QCOMPARE(Items(model), CollatedOrder(names));
     }
 
@@ -248,9 +251,23 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(int, row);
         BiographyNamesModel model(true);
-        model.AddItems(ListOf({"Mark", "Ann ?", "\xA8\xEB\xEA\xE0", "Ann"}));
+        const CBiographyList list = ListOf({"Mark", "Ann ?", "\xA8\xEB\xEA\xE0", "Ann"});
+        model.AddItems(list);
         QCOMPARE(Items(model), Utf8({"Ann", "Ann ?", "Mark", "Ёлка"}));
         QCOMPARE(model.RowOf(name), row);
+    }
+
+    // Names added one at a time and a list's names shown without a copy, in one box.
+    void listsNamesAddedAloneBesideAList()
+    {
+        QLocale::setDefault(QLocale::c());
+        BiographyNamesModel model(true);
+        model.AddItem("Mark");
+        const CBiographyList list = ListOf({"Zoe", "bob"});
+        model.AddItems(list);
+        model.AddItem("Ann");
+        QCOMPARE(Items(model), Utf8({"Ann", "bob", "Mark", "Zoe"}));
+        QCOMPARE(model.RowOf(QStringLiteral("Mark")), 2);
     }
 
     void clearEmptiesTheBox()
@@ -259,7 +276,8 @@ private Q_SLOTS:
         model.AddItem("Ann");
         model.Clear();
         QCOMPARE(model.rowCount(), 0);
-        model.AddItems(ListOf({"Zoe", "Bob"}));
+        const CBiographyList list = ListOf({"Zoe", "Bob"});
+        model.AddItems(list);
         QCOMPARE(Items(model), Utf8({"Bob", "Zoe"}));
     }
 };

@@ -185,6 +185,38 @@ TEST(BiographyListTest, CopiesHoldTheirOwnBytes)
     EXPECT_EQ(Records(list), refs);
 }
 
+// The URLs the list owns stand between the names: an edit of the names must reach every name,
+// empty ones and those after an empty URL included, and no byte of a URL.
+TEST(BiographyListTest, EditsEveryNameAndNoUrl)
+{
+    const std::vector<BiographyRef> refs{{"ann", "http://a/"}, {"", "u"}, {"bob", ""}, {"cy", ""},
+                                         {"dee", "http://d"},  {"", ""},  {"eve", "e"}};
+    CBiographyList list;
+    for (const BiographyRef& ref : refs) {
+        list.Append(ref);
+    }
+    std::vector<BiographyRef> expected = refs;
+    for (BiographyRef& ref : expected) {
+        std::replace(ref.name.begin(), ref.name.end(), 'e', 'E');
+    }
+    list.EditNames(
+        [](std::span<char> names) { std::replace(names.begin(), names.end(), 'e', 'E'); });
+    EXPECT_EQ(Records(list), expected);
+}
+
+TEST(BiographyListTest, ARecordTakesTheUrlOfAnother)
+{
+    CBiographyList list;
+    list.Append(BiographyRef{"Ann", "U1"});
+    list.Append(BiographyRef{"ANN", "U2"});
+    list.Append(BiographyRef{"Bob", ""});
+    list.UseUrlOf(1, 0);
+    list.UseUrlOf(0, 2);
+    EXPECT_EQ(Records(list), (std::vector<BiographyRef>{{"Ann", ""}, {"ANN", "U1"}, {"Bob", ""}}));
+    const CBiographyList copy = list;
+    EXPECT_EQ(Records(copy), Records(list));
+}
+
 // A settings file of its own in its own folder, with the folder as the program directory.
 class BiographyLoaderTest : public testing::Test
 {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 using namespace ini_lines;
@@ -202,11 +203,17 @@ void ShareFirstValues(std::vector<IniKeyValue>& entries)
 
 IniNameTable::IniNameTable(std::size_t names)
 {
+    // An index plus one, up to `names`, takes the low bits of a slot.
+    const std::size_t indexBits = std::bit_width(names | 1U);
+    if (indexBits > 32) {
+        throw std::length_error("more names than a name table can hold");
+    }
+    hashMask_ = indexBits == 32 ? 0U : ~((std::uint32_t{1} << indexBits) - 1);
     std::size_t slots = 16;
     while (slots < 2 * names) {
         slots *= 2;
     }
-    slots_.assign(slots, Slot{});
+    slots_.assign(slots, 0);
 }
 
 bool EqualIgnoringLatinCase(std::string_view a, std::string_view b)

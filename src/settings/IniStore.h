@@ -60,13 +60,14 @@ struct IniKeyValue
 bool EqualIgnoringLatinCase(std::string_view a, std::string_view b);
 
 // Names as the store matches them, each under the index of the first entry of its name. Open
-// addressing: a map of nodes would cost more than the parse that fills it. A slot is the index
-// of its name and part of its hash, so that a probe into the table of a large section touches
-// eight bytes and reads a name only when those bits agree; the names themselves stay with the
-// caller, who already holds each under its index.
+// addressing: a map of nodes would cost more than the parse that fills it. A slot of four bytes
+// holds the index of its name and, in the bits the indexes leave, part of its hash, so that a
+// probe into the table of a large section touches little and reads a name only when those bits
+// agree; the names themselves stay with the caller, who already holds each under its index.
 class IniNameTable
 {
 public:
+    // Room for `names` names, under indexes below `names`.
     explicit IniNameTable(std::size_t names);
 
     // The index of the name already held that matches `name`, or `index` after taking `name`
@@ -76,15 +77,19 @@ public:
     {
         const std::size_t mask = slots_.size() - 1;
         const std::size_t hash = FoldedHash(name);
-        const auto hashBits = static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32);
+        const std::uint32_t hashBits =
+            static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32) & hashMask_;
         for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-            Slot& taken = slots_[slot];
-            if (taken.held == 0) {
-                taken = {static_cast<std::uint32_t>(index + 1), hashBits};
+            const std::uint32_t taken = slots_[slot];
+            if (taken == 0) {
+                slots_[slot] = hashBits | static_cast<std::uint32_t>(index + 1);
                 return index;
             }
-            if (taken.hash == hashBits && EqualIgnoringLatinCase(nameOf(taken.held - 1), name)) {
-                return taken.held - 1;
+            if ((taken & hashMask_) == hashBits) {
+                const std::size_t held = (taken & ~hashMask_) - 1;
+                if (EqualIgnoringLatinCase(nameOf(held), name)) {
+                    return held;
+                }
             }
         }
     }
@@ -97,15 +102,11 @@ public:
     }
 
 private:
-    struct Slot
-    {
-        std::uint32_t held = 0; // the index plus one; 0 for a free slot
-        std::uint32_t hash = 0; // the hash's upper half, compared before the names
-    };
     // Names that match hash alike.
     static std::size_t FoldedHash(std::string_view name);
 
-    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> slots_; // 0 for a free slot, else the index plus one and hash bits
+    std::uint32_t hashMask_ = 0;       // the bits of a slot that hold the hash's
 };
 
 // The changes IniSetValues makes, given one at a time, for a caller that needs to know what each

@@ -56,10 +56,21 @@ struct SliceWords
                  qFromBigEndian<std::uint32_t>(slice.data() + 12)}};
     }
 
-    friend bool operator==(const SliceWords&, const SliceWords&) = default;
+    // Word by word: the library's comparison of the arrays would call memcmp for each, and the
+    // runs of a sorted list are found by comparing every slice with its neighbour.
+    friend bool operator==(const SliceWords& left, const SliceWords& right)
+    {
+        return ((left.words[0] ^ right.words[0]) | (left.words[1] ^ right.words[1]) |
+                (left.words[2] ^ right.words[2]) | (left.words[3] ^ right.words[3])) == 0;
+    }
     friend bool operator<(const SliceWords& left, const SliceWords& right)
     {
-        return left.words < right.words;
+        for (std::size_t i = 0; i + 1 < left.words.size(); ++i) {
+            if (left.words[i] != right.words[i]) {
+                return left.words[i] < right.words[i];
+            }
+        }
+        return left.words.back() < right.words.back();
     }
 
     std::array<std::uint32_t, 4> words;
@@ -124,7 +135,7 @@ std::span<KeyedPosition> SortBySlices(std::span<KeyedPosition> keyed,
 // Sorts each run of entries with equal slices by the slices that follow, `from` on, until the
 // keys differ or end; equal keys stay in the order of their positions.
 void SortRuns(std::span<KeyedPosition> keyed, std::size_t from,
-              std::span<const std::string_view> names,
+              const BiographyListingOrder::Names& names,
               const BiographyListingOrder::CodePointKeys& keys)
 {
     for (auto run = keyed.begin(); run != keyed.end();) {
@@ -245,8 +256,7 @@ bool BiographyListingOrder::Before(std::string_view left, std::string_view right
     return ListsBefore(KeyOf(leftText).compare(KeyOf(rightText)), leftText, rightText);
 }
 
-std::vector<std::uint32_t>
-BiographyListingOrder::Sorted(std::span<const std::string_view> names) const
+std::vector<std::uint32_t> BiographyListingOrder::Sorted(const Names& names) const
 {
     if (names.size() > std::numeric_limits<std::uint32_t>::max()) {
         throw std::length_error("more names than a listing order can hold");
@@ -256,8 +266,7 @@ BiographyListingOrder::Sorted(std::span<const std::string_view> names) const
 
 // One sort key per name, compared as bytes: a list of thousands sorts in a fraction of the
 // time the collator takes to compare the names pair by pair.
-std::vector<std::uint32_t>
-BiographyListingOrder::SortedByCollator(std::span<const std::string_view> names) const
+std::vector<std::uint32_t> BiographyListingOrder::SortedByCollator(const Names& names) const
 {
     struct KeyedName
     {
@@ -285,8 +294,7 @@ BiographyListingOrder::SortedByCollator(std::span<const std::string_view> names)
 
 // Most names differ in their keys' first sixteen bytes, which a radix sort orders; only names
 // that share them are sorted further.
-std::vector<std::uint32_t>
-BiographyListingOrder::SortedByCodePoints(std::span<const std::string_view> names) const
+std::vector<std::uint32_t> BiographyListingOrder::SortedByCodePoints(const Names& names) const
 {
     // Left uninitialised: the first pass that moves the entries writes each of them.
     struct Free

@@ -18,11 +18,21 @@ class BiographyListingOrder
 public:
     BiographyListingOrder();
 
+    // Names to sort, by position: read where they are kept, without a list of views of them.
+    class Names
+    {
+    public:
+        virtual ~Names() = default;
+        virtual std::size_t size() const = 0;
+        // `position` below size().
+        virtual std::string_view operator[](std::size_t position) const = 0;
+    };
+
     // True when `left` lists before `right`.
     bool Before(std::string_view left, std::string_view right) const;
     // The positions of `names` in listing order, each name's key made once; fewer than 2^32
     // names.
-    std::vector<std::uint32_t> Sorted(std::span<const std::string_view> names) const;
+    std::vector<std::uint32_t> Sorted(const Names& names) const;
 
     // The C and POSIX locales collate by code points: there a name's key comes from a table of
     // its bytes, with no text made.
@@ -30,8 +40,8 @@ public:
 
 private:
     QCollatorSortKey KeyOf(const QString& name) const;
-    std::vector<std::uint32_t> SortedByCollator(std::span<const std::string_view> names) const;
-    std::vector<std::uint32_t> SortedByCodePoints(std::span<const std::string_view> names) const;
+    std::vector<std::uint32_t> SortedByCollator(const Names& names) const;
+    std::vector<std::uint32_t> SortedByCodePoints(const Names& names) const;
 
     QCollator collator_;
     // Null outside the C locale, and when a byte does not fold to one character.

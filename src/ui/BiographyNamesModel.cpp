@@ -24,7 +24,7 @@ QVariant BiographyNamesModel::data(const QModelIndex& index, int role) const
 
 std::string_view BiographyNamesModel::NameAt(int row) const
 {
-    return entries_[rows_.at(static_cast<std::size_t>(row))];
+    return NameOf(rows_.at(static_cast<std::size_t>(row)));
 }
 
 int BiographyNamesModel::RowOf(const QString& name) const
@@ -36,14 +36,15 @@ int BiographyNamesModel::RowOf(const QString& name) const
         return -1;
     }
     const auto found = std::find_if(rows_.begin(), rows_.end(),
-                                    [&](std::uint32_t entry) { return entries_[entry] == bytes; });
+                                    [&](std::uint32_t entry) { return NameOf(entry) == bytes; });
     return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
 }
 
 void BiographyNamesModel::Clear()
 {
     beginResetModel();
-    entries_.clear();
+    list_ = nullptr;
+    listed_ = 0;
     added_.clear();
     rows_.clear();
     endResetModel();
@@ -57,29 +58,48 @@ void BiographyNamesModel::AddItem(std::string_view name)
         row = static_cast<std::size_t>(
             std::upper_bound(rows_.begin(), rows_.end(), name,
                              [this](std::string_view added, std::uint32_t entry) {
-                                 return order_.Before(added, entries_[entry]);
+                                 return order_.Before(added, NameOf(entry));
                              }) -
             rows_.begin());
     }
     const int at = static_cast<int>(row);
     beginInsertRows(QModelIndex(), at, at);
-    entries_.emplace_back(added_.emplace_back(name));
-    rows_.insert(rows_.begin() + at, static_cast<std::uint32_t>(entries_.size() - 1));
+    added_.emplace_back(name);
+    rows_.insert(rows_.begin() + at, static_cast<std::uint32_t>(Entries() - 1));
     endInsertRows();
 }
+
+class BiographyNamesModel::EntryNames final : public BiographyListingOrder::Names
+{
+public:
+    explicit EntryNames(const BiographyNamesModel& model) : model_(model) {}
+
+    std::size_t size() const override { return model_.Entries(); }
+    std::string_view operator[](std::size_t position) const override
+    {
+        return model_.NameOf(position);
+    }
+
+private:
+    const BiographyNamesModel& model_;
+};
 
 // One model change for the whole list instead of one per name, and no copy of the names.
 void BiographyNamesModel::AddItems(const CBiographyList& list)
 {
     beginResetModel();
-    entries_.reserve(entries_.size() + list.count());
-    for (std::size_t i = 0; i < list.count(); ++i) {
-        entries_.push_back(list[i].name);
+    if (Entries() == 0) {
+        list_ = &list;
+        listed_ = list.count();
+    } else {
+        for (std::size_t i = 0; i < list.count(); ++i) {
+            added_.emplace_back(list[i].name);
+        }
     }
     if (sorts_) {
-        rows_ = order_.Sorted(entries_);
+        rows_ = order_.Sorted(EntryNames(*this));
     } else {
-        rows_.resize(entries_.size());
+        rows_.resize(Entries());
         std::iota(rows_.begin(), rows_.end(), std::uint32_t{0});
     }
     endResetModel();

@@ -36,11 +36,21 @@ public:
     int RowOf(const QString& name) const;
 
 private:
+    // The entries' names, as the listing order reads them.
+    class EntryNames;
+
+    std::size_t Entries() const { return listed_ + added_.size(); }
+    std::string_view NameOf(std::size_t entry) const
+    {
+        return entry < listed_ ? (*list_)[entry].name : std::string_view(added_[entry - listed_]);
+    }
+
     bool sorts_;
     BiographyListingOrder order_;
-    // Views of the names of the lists given to AddItems, which stay as they are until the next
-    // Clear, and of copies of the names added one at a time, in the order given.
-    std::vector<std::string_view> entries_;
+    // The entries: the records of the list given to AddItems in an empty box, which stays as it
+    // is until the next Clear, then copies of the names added after it, in the order given.
+    const CBiographyList* list_ = nullptr;
+    std::size_t listed_ = 0;
     std::deque<std::string> added_; // never moves a name it holds
     // The entry each row shows.
     std::vector<std::uint32_t> rows_;

@@ -257,17 +257,20 @@ private Q_SLOTS:
         QCOMPARE(model.RowOf(name), row);
     }
 
-    // Names added one at a time and a list's names shown without a copy, in one box.
-    void listsNamesAddedAloneBesideAList()
+    // A list's names shown without a copy, names added one at a time, and a second list's names
+    // copied, in one box.
+    void listsNamesAddedAloneBesideLists()
     {
         QLocale::setDefault(QLocale::c());
         BiographyNamesModel model(true);
+        const CBiographyList first = ListOf({"Zoe", "bob"});
+        model.AddItems(first);
         model.AddItem("Mark");
-        const CBiographyList list = ListOf({"Zoe", "bob"});
-        model.AddItems(list);
-        model.AddItem("Ann");
-        QCOMPARE(Items(model), Utf8({"Ann", "bob", "Mark", "Zoe"}));
-        QCOMPARE(model.RowOf(QStringLiteral("Mark")), 2);
+        const CBiographyList second = ListOf({"Cy", "Ann"});
+        model.AddItems(second);
+        QCOMPARE(Items(model), Utf8({"Ann", "bob", "Cy", "Mark", "Zoe"}));
+        QCOMPARE(model.RowOf(QStringLiteral("Mark")), 3);
+        QCOMPARE(model.NameAt(0), std::string_view("Ann"));
     }
 
     void clearEmptiesTheBox()

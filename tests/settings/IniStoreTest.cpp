@@ -3,6 +3,7 @@
 #include "support/CaseName.h"
 
 #include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <optional>
 #include <random>
@@ -182,6 +183,31 @@ TEST(IniReadSectionTest, NamesMatchIgnoringTheCaseOfLatinLettersAlone)
         ASSERT_EQ(read.size(), 2U);
         EXPECT_EQ(read[1].value, pair.same ? "1" : "2");
         EXPECT_EQ(EqualIgnoringLatinCase(pair.first, pair.second), pair.same);
+    }
+}
+
+// A slot holds an index and hash bits side by side: at every count, and most at the powers of
+// two where the index takes one more bit, each name must find its own index and no other.
+TEST(IniNameTableTest, EachNameFindsItsOwnIndexAtEveryCount)
+{
+    for (const std::size_t count : {1U, 2U, 3U, 4U, 7U, 8U, 255U, 256U, 257U, 4096U, 4097U}) {
+        SCOPED_TRACE(count);
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < count; ++i) {
+            names.push_back("name_" + std::to_string(i));
+        }
+        const auto nameOf = [&names](std::size_t index) { return std::string_view(names[index]); };
+        IniNameTable table(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            ASSERT_EQ(table.Insert(names[i], i, nameOf), i);
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            std::string spelled = names[i];
+            std::transform(spelled.begin(), spelled.end(), spelled.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+            // The index given with a name already held is not taken.
+            ASSERT_EQ(table.Insert(spelled, (i + 1) % count, nameOf), i);
+        }
     }
 }
 

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr std::size_t kColumns = 2;
+// Far enough ahead for a probe's memory to arrive, near enough for it to stay in the cache.
+constexpr std::size_t kRowsAhead = 16;
 
 } // namespace
 
@@ -28,15 +30,18 @@ ImportRows ReadImportRows(std::string text, char separator)
                                               ", not 2 (name and URL)"});
                 return;
             }
-            const TypedReference& reference = reader.ReadReference(fields[0], fields[1]);
-            if (!reference.refusal.message.empty()) {
-                rows.bad.push_back({line, MessageText(reference.refusal, reference.typedName)});
+            const std::optional<TypedReferenceReader::Passed> passed =
+                reader.ReadPassing(fields[0], fields[1]);
+            if (!passed) {
+                const TypedReference& refused = reader.Typed();
+                rows.bad.push_back({line, MessageText(refused.refusal, refused.typedName)});
                 return;
             }
-            const std::string& key = reference.name.key;
-            const std::string& url = reference.url;
+            const auto [key, url] = *passed;
             rows.passed.push_back(
                 {static_cast<std::uint8_t>(key.size()), static_cast<std::uint8_t>(url.size())});
+            // The URL may lie in the record itself, after the place it goes: copied forward, each
+            // byte is read before anything is written over it.
             out = std::copy(url.begin(), url.end(), std::copy(key.begin(), key.end(), out));
         });
     rows.text.erase(out, rows.text.end());
@@ -51,27 +56,38 @@ ImportReport ImportReferences(std::string& ini, const ImportRows& rows,
     IniSectionBatch batch(ini, kPersonnelSection, rows.passed.size());
     // The file's names a row has replaced: counted once, however many rows name them.
     std::vector<bool> replaced(batch.StoredNames(), false);
-    rows.VisitPassed([&](std::string_view key, std::string_view url) {
+    // The names some rows ahead are announced to the batch, whose probes of a large table would
+    // otherwise each wait on memory.
+    ImportRows::Cursor ahead(rows);
+    for (std::size_t i = 0; i < kRowsAhead && !ahead.AtEnd(); ++i, ahead.Next()) {
+        batch.Expect(ahead.Key());
+    }
+    for (ImportRows::Cursor row(rows); !row.AtEnd(); row.Next()) {
+        if (!ahead.AtEnd()) {
+            batch.Expect(ahead.Key());
+            ahead.Next();
+        }
+        const std::string_view url = row.Url();
         const std::size_t names = batch.Names();
-        const std::size_t index = batch.Insert(key, url);
+        const std::size_t index = batch.Insert(row.Key(), url);
         if (index == names) {
             ++report.added;
-            return;
+            continue;
         }
         if (!options.replace) {
             ++report.kept;
-            return;
+            continue;
         }
         if (index < replaced.size() && !replaced[index]) {
             if (batch.Value(index) == url) {
                 ++report.unchanged;
-                return;
+                continue;
             }
             ++report.replaced;
             replaced[index] = true;
         }
         batch.Replace(index, url);
-    });
+    }
     if (!report.bad.empty() && !options.skipBad) {
         return report;
     }

@@ -40,16 +40,34 @@ struct ImportRows
     std::vector<BadRow> bad;                 // in file order
     std::optional<DelimitedError> malformed; // the first malformed record: the rows stop there
 
-    // Calls visit(key, url) for each row passed, in file order.
-    template <typename Visit> void VisitPassed(Visit&& visit) const
+    // The rows passed, one after the other in file order.
+    class Cursor
     {
-        const std::string_view all = text;
-        std::size_t at = 0;
-        for (const Row& row : passed) {
-            visit(all.substr(at, row.keySize), all.substr(at + row.keySize, row.urlSize));
-            at += row.keySize + row.urlSize;
+    public:
+        explicit Cursor(const ImportRows& rows) : rows_(&rows) {}
+
+        bool AtEnd() const { return row_ == rows_->passed.size(); }
+        std::string_view Key() const
+        {
+            return std::string_view(rows_->text).substr(at_, rows_->passed[row_].keySize);
         }
-    }
+        std::string_view Url() const
+        {
+            const Row& row = rows_->passed[row_];
+            return std::string_view(rows_->text).substr(at_ + row.keySize, row.urlSize);
+        }
+        void Next()
+        {
+            const Row& row = rows_->passed[row_];
+            at_ += std::size_t{row.keySize} + row.urlSize;
+            ++row_;
+        }
+
+    private:
+        const ImportRows* rows_;
+        std::size_t row_ = 0;
+        std::size_t at_ = 0;
+    };
 };
 
 struct ImportReport

@@ -3,6 +3,9 @@
 #include "io/Windows1251.h"
 #include "release/FieldCapture.h"
 #include "settings/BiographyList.h"
+#include "settings/IniStore.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -17,7 +20,9 @@ const TypedReference& TypedReferenceReader::ReadName(std::string_view nameUtf8)
 {
     TypedReference& typed = typed_;
     EncodeWindows1251(nameUtf8, encoded_);
-    typed.typedName.assign(Trim(nameUtf8));
+    // Cleared and appended to, not assigned: an append into kept storage is the shorter road.
+    typed.typedName.clear();
+    typed.typedName.append(Trim(nameUtf8));
     typed.url.clear();
     typed.refusal = {};
     if (Trim(encoded_.bytes).size() > ReferenceName::kMaxName) {
@@ -44,7 +49,8 @@ const TypedReference& TypedReferenceReader::ReadReference(std::string_view nameU
     TypedReference& typed = typed_;
     ReadName(nameUtf8);
     EncodeWindows1251(urlUtf8, encoded_);
-    typed.url.assign(TrimWhiteSpace(encoded_.bytes));
+    typed.url.clear();
+    typed.url.append(TrimWhiteSpace(encoded_.bytes));
     if (!typed.refusal.message.empty()) {
         return typed;
     }
@@ -56,6 +62,28 @@ const TypedReference& TypedReferenceReader::ReadReference(std::string_view nameU
     }
     typed.refusal = TestUrl(typed.url);
     return typed;
+}
+
+std::optional<TypedReferenceReader::Passed>
+TypedReferenceReader::ReadPassing(std::string_view nameUtf8, std::string_view urlUtf8)
+{
+    if (IsAscii(nameUtf8) && IsAscii(urlUtf8)) {
+        // ReadReference's tests as they fall for text with nothing to convert: the name trimmed
+        // of spaces and its spaces made underscores, the URL trimmed of white space.
+        const std::string_view name = Trim(nameUtf8);
+        const std::string_view url = TrimWhiteSpace(urlUtf8);
+        key_.resize(name.size());
+        std::replace_copy(name.begin(), name.end(), key_.begin(), ' ', '_');
+        if (!name.empty() && name.size() <= ReferenceName::kMaxName && IniCanHoldKey(key_) &&
+            TestUrl(url).message.empty()) {
+            return Passed{key_, url};
+        }
+    }
+    const TypedReference& typed = ReadReference(nameUtf8, urlUtf8);
+    if (!typed.refusal.message.empty()) {
+        return std::nullopt;
+    }
+    return Passed{typed.name.key, typed.url};
 }
 
 TypedReference ReadTypedName(std::string_view nameUtf8)

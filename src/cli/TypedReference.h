@@ -2,6 +2,7 @@
 
 #include "settings/ReferenceRules.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,11 +24,26 @@ public:
     const TypedReference& ReadName(std::string_view nameUtf8);
     const TypedReference& ReadReference(std::string_view nameUtf8, std::string_view urlUtf8);
 
+    // The key and URL that ReadReference gives a reference that passes every test; they hold
+    // until the next read.
+    struct Passed
+    {
+        std::string_view key;
+        std::string_view url;
+    };
+    // The key and URL of a reference that passes, or nothing when a test fails, and then Typed()
+    // says which: what an import needs of its rows. A reference in ASCII, most of any import,
+    // is tested where it lies, with no copy but its key's; any other is read by ReadReference.
+    std::optional<Passed> ReadPassing(std::string_view nameUtf8, std::string_view urlUtf8);
+
+    // What the last ReadName or ReadReference read.
+    const TypedReference& Typed() const { return typed_; }
     TypedReference Take() && { return std::move(typed_); }
 
 private:
     TypedReference typed_;
     Windows1251Text encoded_;
+    std::string key_; // ReadPassing's key of an ASCII name
 };
 
 TypedReference ReadTypedName(std::string_view nameUtf8);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -52,22 +53,42 @@ std::optional<char> ByteFor(char32_t codePoint)
 }
 
 // Where the first byte of 0x80 or above stands from `from` on, or the size when none does: eight
-// bytes are tested at once, since names and URLs are mostly ASCII and short.
+// bytes are tested at once, since names and URLs are mostly ASCII and short, and the last eight
+// again, overlapping, instead of a tail byte by byte.
 std::size_t FindNonAscii(std::string_view text, std::size_t from)
 {
-    constexpr std::uint64_t kTops = 0x8080808080808080ULL;
-    std::size_t at = from;
-    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    // The top bits of the eight bytes at `at`, the first byte's lowest.
+    const auto tops = [data = text.data()](std::size_t at) {
         std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + at, sizeof word);
-        if ((word & kTops) != 0) {
-            break;
+        std::memcpy(&word, data + at, kWord);
+        if constexpr (std::endian::native == std::endian::big) {
+            word = __builtin_bswap64(word);
+        }
+        return word & 0x8080808080808080ULL;
+    };
+    const auto firstIn = [](std::size_t at, std::uint64_t found) {
+        return at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+    };
+    if (text.size() - from < kWord) {
+        while (from < text.size() && static_cast<unsigned char>(text[from]) < 0x80) {
+            ++from;
+        }
+        return from;
+    }
+    std::size_t at = from;
+    for (; at + kWord <= text.size(); at += kWord) {
+        if (const std::uint64_t found = tops(at); found != 0) {
+            return firstIn(at, found);
         }
     }
-    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) {
-        ++at;
+    if (at == text.size()) {
+        return at;
     }
-    return at;
+    // The bytes of the last word before `at` are ASCII already.
+    const std::size_t last = text.size() - kWord;
+    const std::uint64_t found = tops(last) & (~std::uint64_t{0} << (8 * (at - last)));
+    return found != 0 ? firstIn(last, found) : text.size();
 }
 
 void AppendUtf8(std::string& out, char32_t codePoint)
@@ -123,6 +144,11 @@ Windows1251Text EncodeWindows1251(std::string_view utf8)
     Windows1251Text result;
     EncodeWindows1251(utf8, result);
     return result;
+}
+
+bool IsAscii(std::string_view text)
+{
+    return FindNonAscii(text, 0) == text.size();
 }
 
 std::string DecodeWindows1251(std::string_view bytes)

@@ -20,6 +20,9 @@ Windows1251Text EncodeWindows1251(std::string_view utf8);
 // The same into `into`, whose storage is kept: encoding text after text allocates once.
 void EncodeWindows1251(std::string_view utf8, Windows1251Text& into);
 
+// Whether the text is ASCII alone, which is the same bytes in UTF-8 and Windows-1251.
+bool IsAscii(std::string_view text);
+
 // Every byte decodes, so DecodeWindows1251 followed by EncodeWindows1251 gives the bytes back.
 std::string DecodeWindows1251(std::string_view bytes);
 

@@ -1,6 +1,7 @@
 #include "settings/IniStore.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -91,40 +92,50 @@ bool NeedsQuotes(std::string_view value)
            (IsBlank(value.front()) || IsBlank(value.back()) || Unquote(value) != value);
 }
 
-// Whether any of the bytes sought stands in `text`, eight bytes a step: keys and values are
-// short, too short for FindFirstOf's blocks of sixteen to pay, and each is tested as a batch
-// grows. A byte of the word XOR a sought byte is zero where that byte stands, and the test for a
-// zero byte below is exact on whether there is one.
+// Whether any of the bytes sought stands in `text`. Keys and values are short, and each is tested
+// as a batch grows: sixteen bytes are compared at once, the last sixteen overlapping those before
+// instead of a tail taken byte by byte; text shorter than that is taken as two overlapping words
+// of eight, each compared as eight bytes with the vector type too.
 template <char... Sought> bool HoldsAnyOf(std::string_view text)
 {
-    static_assert(((Sought != 0) && ...), "the zero bytes that fill the last word are sought");
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kTops = 0x8080808080808080ULL;
-    const auto hits = [](std::uint64_t word) {
-        const auto zeroByte = [](std::uint64_t x) { return (x - kOnes) & ~x & kTops; };
-        return (zeroByte(word ^ (kOnes * static_cast<unsigned char>(Sought))) | ...) != 0;
-    };
-    std::size_t at = 0;
-    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + at, sizeof word);
-        if (hits(word)) {
-            return true;
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    const auto hits = [data]<typename Block>(std::size_t at, Block block) {
+        std::memcpy(&block, data + at, sizeof block);
+        const Block found = ((block == static_cast<unsigned char>(Sought)) | ...);
+        std::array<std::uint64_t, sizeof block / sizeof(std::uint64_t)> words{};
+        std::memcpy(words.data(), &found, sizeof block);
+        std::uint64_t any = 0;
+        for (const std::uint64_t word : words) {
+            any |= word;
         }
+        return any != 0;
+    };
+    using Block16 = unsigned char __attribute__((vector_size(16)));
+    using Block8 = unsigned char __attribute__((vector_size(8)));
+    if (size >= sizeof(Block16)) {
+        for (std::size_t at = 0; at + sizeof(Block16) < size; at += sizeof(Block16)) {
+            if (hits(at, Block16{})) {
+                return true;
+            }
+        }
+        return hits(size - sizeof(Block16), Block16{});
     }
-    if (at == text.size()) {
-        return false;
+    if (size >= sizeof(Block8)) {
+        return hits(0, Block8{}) || hits(size - sizeof(Block8), Block8{});
     }
-    std::uint64_t last = 0;
-    std::memcpy(&last, text.data() + at, text.size() - at);
-    return hits(last);
+    return std::any_of(text.begin(), text.end(), [](char c) { return ((c == Sought) || ...); });
 }
+
+constexpr std::string_view kCrLf = "\r\n";
 
 // A value as a key line holds it: in double quotes when reading would otherwise change it.
 void AppendEncoded(std::string& line, std::string_view value)
 {
     if (NeedsQuotes(value)) {
-        line.append(1, '"').append(value).append(1, '"');
+        line.push_back('"');
+        line.append(value);
+        line.push_back('"');
     } else {
         line.append(value);
     }
@@ -376,9 +387,10 @@ std::optional<std::string> IniSectionBatch::Apply() const
         result.append(1, '[').append(section_).append("]\r\n");
     }
     for (std::size_t i = 0; i < added.size(); ++i) {
-        result.append(addedKeys[i]).append(1, '=');
+        result.append(addedKeys[i]);
+        result.push_back('=');
         AppendEncoded(result, added[i]);
-        result.append("\r\n");
+        result.append(kCrLf);
     }
     result.append(ini_.substr(insertAt_));
     return result;

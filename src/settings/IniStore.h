@@ -94,6 +94,13 @@ public:
         }
     }
 
+    // Starts bringing in the slot where a probe for `name` begins: a caller that knows the names
+    // it takes next spares each probe of a large table its wait on memory.
+    void Prefetch(std::string_view name) const
+    {
+        __builtin_prefetch(&slots_[FoldedHash(name) & (slots_.size() - 1)]);
+    }
+
 private:
     // Names that match hash alike.
     static std::size_t FoldedHash(std::string_view name);
@@ -125,6 +132,9 @@ public:
     void Replace(std::size_t index, std::string_view value);
     // Insert, or Replace of a known name.
     void Set(std::string_view key, std::string_view value);
+    // A hint that `key` is inserted soon, given some names ahead: its probe then finds the table
+    // in the cache.
+    void Expect(std::string_view key) const { names_.Prefetch(key); }
 
     // The file with the changes, as IniSetValues gives it; nothing when the section or a key or
     // value given cannot be held.

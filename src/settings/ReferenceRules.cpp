@@ -96,8 +96,10 @@ void ReadReferenceName(const Windows1251Text& typed, ReferenceName& into)
 {
     const std::string_view text = typed.bytes;
     const std::string_view trimmed = Trim(text).substr(0, ReferenceName::kMaxName);
-    into.name.assign(trimmed);
-    into.key.assign(trimmed);
+    // Cleared and appended to, not assigned: an append into kept storage is the shorter road.
+    into.name.clear();
+    into.name.append(trimmed);
+    into.key = into.name;
     std::replace(into.key.begin(), into.key.end(), ' ', '_');
     into.firstLost = std::string::npos;
     if (typed.replaced != 0) {

@@ -88,9 +88,9 @@ TEST(ReferenceImportTest, ReadsEveryRowAsTheRulesReadItAlone)
         const ImportRows read = ReadImportRows(file, separator);
         ASSERT_FALSE(read.malformed.has_value());
         Passed passed;
-        read.VisitPassed([&passed](std::string_view key, std::string_view url) {
-            passed.emplace_back(key, url);
-        });
+        for (ImportRows::Cursor row(read); !row.AtEnd(); row.Next()) {
+            passed.emplace_back(row.Key(), row.Url());
+        }
         EXPECT_EQ(passed, expectedPassed) << testing::PrintToString(file);
         std::vector<std::size_t> badLines;
         std::vector<std::string> reasons;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <future>
 #include <limits>
 #include <memory>
 #include <new>
@@ -119,6 +120,10 @@ std::span<KeyedPosition> SortBySlices(std::span<KeyedPosition> keyed,
 // Lists at least this long sort by digits of two bytes, shorter ones by bytes: a wide digit
 // takes half the passes, but each pass clears a count for every value it can have.
 constexpr std::size_t kWideDigitsFrom = 1U << 14U;
+
+// Lists at least this long sort in two parts at once, then merge them: past this the work of a
+// part outweighs starting a thread for it many times over.
+constexpr std::size_t kTwoPartsFrom = 1U << 14U;
 
 std::span<KeyedPosition> SortBySlices(std::span<KeyedPosition> keyed,
                                       std::span<KeyedPosition> scratch)
@@ -308,13 +313,39 @@ std::vector<std::uint32_t> BiographyListingOrder::SortedByCodePoints(const Names
     if (!entries) {
         throw std::bad_alloc();
     }
-    const std::span<KeyedPosition> keyed(entries.get(), count);
-    for (std::size_t i = 0; i < count; ++i) {
-        keyed[i] = {SliceWords::Of(codePoints_->SliceOf(names[i], 0)),
-                    static_cast<std::uint32_t>(i)};
+    // The names from `begin` to `end` keyed and sorted, in their part of either half.
+    const auto sortPart = [&](std::size_t begin, std::size_t end) {
+        const std::span<KeyedPosition> keyed(entries.get() + begin, end - begin);
+        for (std::size_t i = begin; i < end; ++i) {
+            keyed[i - begin] = {SliceWords::Of(codePoints_->SliceOf(names[i], 0)),
+                                static_cast<std::uint32_t>(i)};
+        }
+        return SortBySlices(keyed, std::span(entries.get() + count + begin, end - begin));
+    };
+    // A part as sorted into the first half, where it was keyed.
+    const auto inFirstHalf = [](std::span<KeyedPosition> part, KeyedPosition* keyed) {
+        if (part.data() != keyed) {
+            std::copy(part.begin(), part.end(), keyed);
+        }
+        return std::span(keyed, part.size());
+    };
+    std::span<KeyedPosition> sorted;
+    if (count < kTwoPartsFrom) {
+        sorted = sortPart(0, count);
+    } else {
+        // The second part on a thread of its own while this one sorts the first; the names are
+        // only read. Merged, equal slices keep the order of their positions, as one sort keeps it.
+        const std::size_t half = count / 2;
+        std::future<std::span<KeyedPosition>> second =
+            std::async(std::launch::async, sortPart, half, count);
+        const std::span<KeyedPosition> first = inFirstHalf(sortPart(0, half), entries.get());
+        const std::span<KeyedPosition> last = inFirstHalf(second.get(), entries.get() + half);
+        sorted = std::span(entries.get() + count, count);
+        std::merge(first.begin(), first.end(), last.begin(), last.end(), sorted.begin(),
+                   [](const KeyedPosition& left, const KeyedPosition& right) {
+                       return left.slice < right.slice;
+                   });
     }
-    const std::span<KeyedPosition> sorted =
-        SortBySlices(keyed, std::span(entries.get() + count, count));
     SortRuns(sorted, std::tuple_size_v<Slice>, names, *codePoints_);
     std::vector<std::uint32_t> order;
     order.reserve(sorted.size());

@@ -233,6 +233,23 @@ private Q_SLOTS:
         QCOMPARE(Items(model), CollatedOrder(names));
     }
 
+    // A long list sorts in two parts; names that share their first letters leave digits every
+    // key of a part shares, so that a part may end its passes in either of its buffers.
+    void listsNamesOfOneStartInTheCollatorsOrder()
+    {
+        QLocale::setDefault(QLocale::c());
+        for (const char* start : {"M", "Mm", "MmM"}) {
+            Names names = RandomNames(20000, 29);
+            for (std::string& name : names) {
+                name.insert(0, start);
+            }
+            const CBiographyList list = ListOf(names);
+            BiographyNamesModel model(true);
+            model.AddItems(list);
+            QCOMPARE(Items(model), CollatedOrder(names));
+        }
+    }
+
     void findsTheRowShowingExactlyAName_data()
     {
         QTest::addColumn<QString>("name");

@@ -129,15 +129,32 @@ bool LoadBiographyRefs(CSettingsFile& settings, CBiographyList& list)
     return true;
 }
 
+std::optional<PreloadedReferences> PreloadBiographyList(std::filesystem::path programDirectory)
+{
+    CSettingsFile settings;
+    if (!settings.SetPath(programDirectory / kSettingsFileName) ||
+        SettingsFileRefusal(settings.path)) {
+        return std::nullopt;
+    }
+    PreloadedReferences preloaded{settings.path, {}};
+    FillFromPersonnel(preloaded.list, settings, Names::Displayed);
+    return preloaded;
+}
+
 bool ReloadBiographyList(CBiographyList& list, const std::filesystem::path& programDirectory,
-                         BiographyListView& view, UserMessages& messages)
+                         BiographyListView& view, UserMessages& messages,
+                         std::optional<PreloadedReferences> preloaded)
 {
     CSettingsFile settings;
     view.Clear();
     if (!LocateSettingsFile(settings, programDirectory, messages)) {
         return false;
     }
-    FillFromPersonnel(list, settings, Names::Displayed);
+    if (preloaded && preloaded->settingsFile == settings.path) {
+        list = std::move(preloaded->list);
+    } else {
+        FillFromPersonnel(list, settings, Names::Displayed);
+    }
     view.AddItems(list);
     return true;
 }

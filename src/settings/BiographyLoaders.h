@@ -5,6 +5,7 @@
 #include "settings/SettingsFile.h"
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,10 +31,24 @@ void UnderscoresToSpaces(std::span<char> text);
 // found no file.
 bool LoadBiographyRefs(CSettingsFile& settings, CBiographyList& list);
 
+// The references ReloadBiographyList shows, read ahead of it: a form starts the read on another
+// thread while it builds its window.
+struct PreloadedReferences
+{
+    std::filesystem::path settingsFile;
+    CBiographyList list;
+};
+
+// The display names and URLs of the settings file of the program directory; nothing, and no
+// message, when that file is missing or refused.
+std::optional<PreloadedReferences> PreloadBiographyList(std::filesystem::path programDirectory);
+
 // Fills `list` with display names from the settings file of the program directory and shows
 // them in `view`; when the file is missing, shows its message, empties `view`, keeps `list`.
+// `preloaded`, when it was read from the file found, stands in for a read of it.
 bool ReloadBiographyList(CBiographyList& list, const std::filesystem::path& programDirectory,
-                         BiographyListView& view, UserMessages& messages);
+                         BiographyListView& view, UserMessages& messages,
+                         std::optional<PreloadedReferences> preloaded = std::nullopt);
 
 // Fills `list` from "Personnel" of `ini`, the settings file's text, as ReloadBiographyList would,
 // but with only the references whose names may occur in `texts`, and every spelling of those

@@ -59,9 +59,9 @@ QAction* BiographyPanel::MakeAction(int textId, void (BiographyPanel::*command)(
     return action;
 }
 
-void BiographyPanel::Reload()
+void BiographyPanel::Reload(std::optional<PreloadedReferences> preloaded)
 {
-    ReloadBiographyList(biographyList_, programDirectory_, names_, prompts_);
+    ReloadBiographyList(biographyList_, programDirectory_, names_, prompts_, std::move(preloaded));
 }
 
 bool BiographyPanel::eventFilter(QObject* watched, QEvent* event)

@@ -2,10 +2,12 @@
 
 #include "dialogs/DialogBuilder.h"
 #include "settings/BiographyList.h"
+#include "settings/BiographyLoaders.h"
 #include "ui/BiographyNamesModel.h"
 #include "ui/FormPrompts.h"
 
 #include <filesystem>
+#include <optional>
 #include <QObject>
 #include <QString>
 
@@ -30,8 +32,9 @@ public:
     BiographyPanel(const DialogControls& controls, CBiographyList& biographyList,
                    const std::filesystem::path& programDirectory, FormPrompts& prompts);
 
-    // Loads the list and the list box afresh from the settings file of the program directory.
-    void Reload();
+    // Loads the list and the list box afresh from the settings file of the program directory;
+    // `preloaded` stands in for the read when it was made of the file found.
+    void Reload(std::optional<PreloadedReferences> preloaded = std::nullopt);
 
     // The commands of the list box's context menu, in its order: Copy Name, Edit Reference...,
     // Delete Reference, Add....

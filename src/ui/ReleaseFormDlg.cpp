@@ -26,6 +26,9 @@
 CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& prompts,
                                  std::filesystem::path programDirectory)
     : prompts_(prompts), biographyList_(biographyList),
+      // Where no thread can be started, the read waits for the first load.
+      preloaded_(std::async(std::launch::async | std::launch::deferred, PreloadBiographyList,
+                            programDirectory.empty() ? GetProgramDirectory() : programDirectory)),
       controls_(BuildDialog(*this, LoadDialogTemplate(kTemplateId))),
       programDirectory_(std::move(programDirectory)), exportHost_(controls_, prompts_),
       biographyPanel_(controls_, biographyList_, programDirectory_, prompts_),
@@ -74,7 +77,7 @@ void CReleaseFormDlg::OnInitDialog()
     if (programDirectory_.empty()) {
         programDirectory_ = GetProgramDirectory();
     }
-    biographyPanel_.Reload();
+    biographyPanel_.Reload(preloaded_.get());
     if (controls_.firstTabStop != nullptr) {
         controls_.firstTabStop->setFocus(Qt::OtherFocusReason);
     }

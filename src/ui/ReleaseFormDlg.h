@@ -10,6 +10,8 @@
 #include "ui/FormPrompts.h"
 
 #include <filesystem>
+#include <future>
+#include <optional>
 #include <QAction>
 #include <QDialog>
 #include <QKeySequence>
@@ -77,6 +79,9 @@ private:
 
     FormPrompts& prompts_;
     CBiographyList& biographyList_;
+    // The biography list read on another thread while the window is built; taken by the first
+    // load of the list box. Declared before the controls, so that it starts first.
+    std::future<std::optional<PreloadedReferences>> preloaded_;
     DialogControls controls_;
     std::filesystem::path programDirectory_;
     ReleaseRecord record_;

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -264,6 +266,43 @@ TEST_F(BiographyLoaderTest, DisplayLoaderTurnsUnderscoresIntoSpacesAndFillsTheVi
                                "Ann Smith", "Miles Davis",
                                "\xCE\xF0\xEA\xE5\xF1\xF2\xF0 \xD0\xE0\xE4\xE8\xEE", "Empty Link"}));
     EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(BiographyLoaderTest, APreloadReadsWhatAReloadWouldAndStandsInOnlyForItsOwnFile)
+{
+    Use(ReadTestData("settings/Sleevescribe.ini"));
+    ASSERT_TRUE(Reload());
+    const std::vector<BiographyRef> reloaded = Records(list_);
+
+    std::optional<PreloadedReferences> preloaded = PreloadBiographyList(folder_.Path() / "");
+    ASSERT_TRUE(preloaded);
+    EXPECT_EQ(Records(preloaded->list), reloaded);
+
+    // Taken as it is for its own file, even after the file changed; another file is read.
+    Use(PersonnelSection({{"Changed_Since", "http://example.org/changed"}}));
+    for (const auto& [what, file, expected] :
+         {std::tuple{"its own file", preloaded->settingsFile, reloaded},
+          std::tuple{"another file", folder_.Path() / "Other.ini",
+                     std::vector<BiographyRef>{{"Changed Since", "http://example.org/changed"}}}}) {
+        SCOPED_TRACE(what);
+        PreloadedReferences stand{file, {}};
+        stand.list = preloaded->list;
+        ASSERT_TRUE(
+            ReloadBiographyList(list_, folder_.Path() / "", view_, messages_, std::move(stand)));
+        EXPECT_EQ(Records(list_), expected);
+        EXPECT_EQ(view_.items.size(), expected.size());
+    }
+
+    // No file: nothing preloaded, and a reload with a preload still shows its message and keeps
+    // the list.
+    fs::remove(settings_.path);
+    EXPECT_FALSE(PreloadBiographyList(folder_.Path() / ""));
+    const std::vector<BiographyRef> kept = Records(list_);
+    EXPECT_FALSE(
+        ReloadBiographyList(list_, folder_.Path() / "", view_, messages_, std::move(preloaded)));
+    EXPECT_EQ(Records(list_), kept);
+    EXPECT_TRUE(view_.items.empty());
+    EXPECT_EQ(messages_.shown.size(), 1U);
 }
 
 TEST_F(BiographyLoaderTest, LoadsEveryReferenceHoweverMany)

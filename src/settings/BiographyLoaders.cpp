@@ -129,7 +129,8 @@ bool LoadBiographyRefs(CSettingsFile& settings, CBiographyList& list)
     return true;
 }
 
-std::optional<PreloadedReferences> PreloadBiographyList(std::filesystem::path programDirectory)
+std::optional<PreloadedReferences>
+PreloadBiographyList(const std::filesystem::path& programDirectory)
 {
     CSettingsFile settings;
     if (!settings.SetPath(programDirectory / kSettingsFileName) ||

@@ -41,7 +41,8 @@ struct PreloadedReferences
 
 // The display names and URLs of the settings file of the program directory; nothing, and no
 // message, when that file is missing or refused.
-std::optional<PreloadedReferences> PreloadBiographyList(std::filesystem::path programDirectory);
+std::optional<PreloadedReferences>
+PreloadBiographyList(const std::filesystem::path& programDirectory);
 
 // Fills `list` with display names from the settings file of the program directory and shows
 // them in `view`; when the file is missing, shows its message, empties `view`, keeps `list`.

@@ -23,12 +23,31 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace {
+
+// A settings file this large is read on another thread while the window is built; a smaller one
+// costs less to read than a thread to start, and is read at the first load, as is any where no
+// thread can be started.
+constexpr std::uintmax_t kPreloadFrom = std::uintmax_t{1} << 20;
+
+std::future<std::optional<PreloadedReferences>>
+StartPreload(const std::filesystem::path& programDirectory)
+{
+    std::error_code error;
+    const std::uintmax_t size =
+        std::filesystem::file_size(programDirectory / kSettingsFileName, error);
+    const std::launch policy = !error && size >= kPreloadFrom
+                                   ? std::launch::async | std::launch::deferred
+                                   : std::launch::deferred;
+    return std::async(policy, PreloadBiographyList, programDirectory);
+}
+
+} // namespace
+
 CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& prompts,
                                  std::filesystem::path programDirectory)
     : prompts_(prompts), biographyList_(biographyList),
-      // Where no thread can be started, the read waits for the first load.
-      preloaded_(std::async(std::launch::async | std::launch::deferred, PreloadBiographyList,
-                            programDirectory.empty() ? GetProgramDirectory() : programDirectory)),
+      preloaded_(StartPreload(programDirectory.empty() ? GetProgramDirectory() : programDirectory)),
       controls_(BuildDialog(*this, LoadDialogTemplate(kTemplateId))),
       programDirectory_(std::move(programDirectory)), exportHost_(controls_, prompts_),
       biographyPanel_(controls_, biographyList_, programDirectory_, prompts_),

@@ -1,29 +1,41 @@
 #include "cli/ReferenceImport.h"
 
 #include "cli/TypedReference.h"
+#include "io/LargePages.h"
 #include "settings/IniStore.h"
 
 #include <algorithm>
+#include <future>
+#include <iterator>
 
 namespace {
 
 constexpr std::size_t kColumns = 2;
 // Far enough ahead for a probe's memory to arrive, near enough for it to stay in the cache.
 constexpr std::size_t kRowsAhead = 16;
+// Reading and testing the rows is most of an import's work; a large file is read in parts at
+// once, each but the first on a thread of its own, up to this many.
+constexpr std::size_t kMostParts = 4;
 
-} // namespace
-
-ImportRows ReadImportRows(std::string text, char separator)
+// The rows of part of a file: its passed rows' keys and URLs back to back in `text`, its lines
+// counted from the line it starts on.
+struct RowsPart
 {
     ImportRows rows;
-    rows.text = std::move(text);
-    // The rows passed are written over the file's own bytes, behind the reader: a row's key and
-    // URL are no longer than its fields (Windows-1251 is never longer than UTF-8; trimming and
-    // undoing quotes only shorten), so no second buffer of the file's size is needed.
-    auto out = rows.text.begin();
+    DelimitedStop stop;
+};
+
+RowsPart ReadRowsPart(std::string_view file, std::size_t from, std::size_t until,
+                      std::size_t firstLine, char separator)
+{
+    RowsPart part;
+    ImportRows& rows = part.rows;
+    rows.text.reserve(until - from);
+    AdviseLargePages(rows.text.data(), rows.text.capacity());
     TypedReferenceReader reader;
-    rows.malformed = VisitDelimitedText(
-        rows.text, separator, [&](std::size_t line, std::span<const std::string_view> fields) {
+    part.stop = VisitDelimitedRecords(
+        file, from, until, firstLine, separator,
+        [&](std::size_t line, std::span<const std::string_view> fields) {
             if (fields.size() != kColumns) {
                 rows.bad.push_back({line, "the row has " + std::to_string(fields.size()) +
                                               (fields.size() == 1 ? " column" : " columns") +
@@ -40,12 +52,92 @@ ImportRows ReadImportRows(std::string text, char separator)
             const auto [key, url] = *passed;
             rows.passed.push_back(
                 {static_cast<std::uint8_t>(key.size()), static_cast<std::uint8_t>(url.size())});
-            // The URL may lie in the record itself, after the place it goes: copied forward, each
-            // byte is read before anything is written over it.
-            out = std::copy(url.begin(), url.end(), std::copy(key.begin(), key.end(), out));
+            rows.text.append(key).append(url);
         });
+    return part;
+}
+
+// Where the parts start: the first line after each equal share of the file. A start may turn out
+// to lie inside a quoted field; the part before then reads on past it.
+std::vector<std::size_t> PartStarts(std::string_view file, std::size_t from, std::size_t partBytes)
+{
+    const std::size_t size = file.size() - from;
+    const std::size_t parts =
+        std::clamp<std::size_t>(size / std::max<std::size_t>(partBytes, 1), 1, kMostParts);
+    std::vector<std::size_t> starts{from};
+    for (std::size_t i = 1; i < parts; ++i) {
+        const std::size_t lineEnd = file.find('\n', from + i * (size / parts));
+        if (lineEnd == std::string_view::npos) {
+            break;
+        }
+        if (lineEnd + 1 > starts.back() && lineEnd + 1 < file.size()) {
+            starts.push_back(lineEnd + 1);
+        }
+    }
+    return starts;
+}
+
+// Puts the lines of a part read from the line after `before`, counted from 1, in the file's count.
+void CountLinesAfter(RowsPart& part, std::size_t before)
+{
+    for (BadRow& bad : part.rows.bad) {
+        bad.line += before;
+    }
+    part.stop.line += before;
+    if (part.stop.error) {
+        part.stop.error->line += before;
+    }
+}
+
+// The parts' rows one after the other, their keys and URLs written over the file's bytes: each
+// part's are no more than the bytes it read.
+ImportRows Assemble(std::string file, std::vector<RowsPart>& parts)
+{
+    ImportRows rows;
+    rows.text = std::move(file);
+    auto out = rows.text.begin();
+    for (RowsPart& part : parts) {
+        out = std::copy(part.rows.text.begin(), part.rows.text.end(), out);
+        rows.passed.insert(rows.passed.end(), part.rows.passed.begin(), part.rows.passed.end());
+        std::move(part.rows.bad.begin(), part.rows.bad.end(), std::back_inserter(rows.bad));
+        rows.malformed = part.stop.error;
+    }
     rows.text.erase(out, rows.text.end());
     return rows;
+}
+
+} // namespace
+
+ImportRows ReadImportRows(std::string text, char separator, std::size_t partBytes)
+{
+    const std::size_t from = DelimitedRecordsStart(text);
+    const std::vector<std::size_t> starts = PartStarts(text, from, partBytes);
+    const auto until = [&](std::size_t part) {
+        return part + 1 < starts.size() ? starts[part + 1] : text.size();
+    };
+    std::vector<std::future<RowsPart>> later;
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        later.push_back(std::async(std::launch::async | std::launch::deferred, ReadRowsPart,
+                                   std::string_view(text), starts[i], until(i), 1, separator));
+    }
+    std::vector<RowsPart> parts;
+    parts.push_back(ReadRowsPart(text, from, until(0), 1, separator));
+    // Every part is waited for, since each reads the file's bytes. One is taken when the part
+    // before stopped where it starts; after one that did not, the rest is read on from there.
+    bool joined = true;
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        RowsPart part = later[i - 1].get();
+        const DelimitedStop& stop = parts.back().stop;
+        joined = joined && !stop.error && stop.at == starts[i];
+        if (joined) {
+            CountLinesAfter(part, stop.line - 1);
+            parts.push_back(std::move(part));
+        }
+    }
+    if (const DelimitedStop stop = parts.back().stop; !stop.error && stop.at < text.size()) {
+        parts.push_back(ReadRowsPart(text, stop.at, text.size(), stop.line, separator));
+    }
+    return Assemble(std::move(text), parts);
 }
 
 ImportReport ImportReferences(std::string& ini, const ImportRows& rows,

@@ -80,9 +80,14 @@ struct ImportReport
     bool written = false; // false when bad rows stopped it
 };
 
+// A file of at least twice this many bytes is read in parts at once.
+inline constexpr std::size_t kImportPartBytes = std::size_t{1} << 20;
+
 // The rows of a file of two columns, name and URL (see ReadDelimitedText); a row of another
-// width is bad. The file's bytes become the rows' text.
-ImportRows ReadImportRows(std::string text, char separator);
+// width is bad. The file's bytes become the rows' text. `partBytes`: the least a part read on a
+// thread of its own holds.
+ImportRows ReadImportRows(std::string text, char separator,
+                          std::size_t partBytes = kImportPartBytes);
 
 // Applies the rows to "Personnel" in `ini` as one batch: new names after the last key in the
 // order of the rows, known ones (the file's, or an earlier row's, the case of A-Z aside) replaced

@@ -4,6 +4,7 @@
 #include "cli/ReferenceImport.h"
 #include "cli/TypedReference.h"
 #include "format/DelimitedText.h"
+#include "io/LargePages.h"
 #include "io/Windows1251.h"
 #include "settings/BiographyList.h"
 #include "settings/ReferenceEdits.h"
@@ -34,6 +35,7 @@ std::optional<std::string> ReadAll(std::istream& stream, std::string_view name, 
 {
     std::string bytes;
     bytes.reserve(expectedSize); // a file read in one buffer instead of one doubled up to it
+    AdviseLargePages(bytes.data(), bytes.capacity());
     std::array<char, 65536> chunk{};
     while (stream.read(chunk.data(), chunk.size()) || stream.gcount() > 0) {
         bytes.append(chunk.data(), static_cast<std::size_t>(stream.gcount()));

@@ -1,5 +1,7 @@
 #include "settings/IniStore.h"
 
+#include "io/LargePages.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -362,6 +364,7 @@ std::optional<std::string> IniSectionBatch::Apply() const
     }
     std::string result;
     result.reserve(size);
+    AdviseLargePages(result.data(), result.capacity());
     std::size_t copied = 0;
     for (std::size_t i = 0; i < stored_.size(); ++i) {
         const StoredValue& old = stored_[i];

@@ -21,7 +21,9 @@ constexpr std::size_t kMostParts = 4;
 // counted from the line it starts on.
 struct RowsPart
 {
-    ImportRows rows;
+    std::basic_string<char, std::char_traits<char>, LargePageAllocator<char>> text;
+    std::vector<ImportRows::Row> passed;
+    std::vector<BadRow> bad;
     DelimitedStop stop;
 };
 
@@ -29,15 +31,13 @@ RowsPart ReadRowsPart(std::string_view file, std::size_t from, std::size_t until
                       std::size_t firstLine, char separator)
 {
     RowsPart part;
-    ImportRows& rows = part.rows;
-    rows.text.reserve(until - from);
-    AdviseLargePages(rows.text.data(), rows.text.capacity());
+    part.text.reserve(until - from);
     TypedReferenceReader reader;
     part.stop = VisitDelimitedRecords(
         file, from, until, firstLine, separator,
         [&](std::size_t line, std::span<const std::string_view> fields) {
             if (fields.size() != kColumns) {
-                rows.bad.push_back({line, "the row has " + std::to_string(fields.size()) +
+                part.bad.push_back({line, "the row has " + std::to_string(fields.size()) +
                                               (fields.size() == 1 ? " column" : " columns") +
                                               ", not 2 (name and URL)"});
                 return;
@@ -46,13 +46,13 @@ RowsPart ReadRowsPart(std::string_view file, std::size_t from, std::size_t until
                 reader.ReadPassing(fields[0], fields[1]);
             if (!passed) {
                 const TypedReference& refused = reader.Typed();
-                rows.bad.push_back({line, MessageText(refused.refusal, refused.typedName)});
+                part.bad.push_back({line, MessageText(refused.refusal, refused.typedName)});
                 return;
             }
             const auto [key, url] = *passed;
-            rows.passed.push_back(
+            part.passed.push_back(
                 {static_cast<std::uint8_t>(key.size()), static_cast<std::uint8_t>(url.size())});
-            rows.text.append(key).append(url);
+            part.text.append(key).append(url);
         });
     return part;
 }
@@ -80,7 +80,7 @@ std::vector<std::size_t> PartStarts(std::string_view file, std::size_t from, std
 // Puts the lines of a part read from the line after `before`, counted from 1, in the file's count.
 void CountLinesAfter(RowsPart& part, std::size_t before)
 {
-    for (BadRow& bad : part.rows.bad) {
+    for (BadRow& bad : part.bad) {
         bad.line += before;
     }
     part.stop.line += before;
@@ -97,9 +97,9 @@ ImportRows Assemble(std::string file, std::vector<RowsPart>& parts)
     rows.text = std::move(file);
     auto out = rows.text.begin();
     for (RowsPart& part : parts) {
-        out = std::copy(part.rows.text.begin(), part.rows.text.end(), out);
-        rows.passed.insert(rows.passed.end(), part.rows.passed.begin(), part.rows.passed.end());
-        std::move(part.rows.bad.begin(), part.rows.bad.end(), std::back_inserter(rows.bad));
+        out = std::copy(part.text.begin(), part.text.end(), out);
+        rows.passed.insert(rows.passed.end(), part.passed.begin(), part.passed.end());
+        std::move(part.bad.begin(), part.bad.end(), std::back_inserter(rows.bad));
         rows.malformed = part.stop.error;
     }
     rows.text.erase(out, rows.text.end());

@@ -1,6 +1,7 @@
 #include "io/LargePages.h"
 
 #include <cstdint>
+#include <new>
 #include <sys/mman.h>
 
 void AdviseLargePages(void* data, std::size_t size)
@@ -13,4 +14,24 @@ void AdviseLargePages(void* data, std::size_t size)
     }
     // NOLINTNEXTLINE(performance-no-int-to-ptr): the address came from a pointer
     ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+}
+
+void* AllocateLargePages(std::size_t& bytes)
+{
+    // Below this malloc hands out memory already mapped; above it every page is a fresh fault.
+    constexpr std::size_t kFreshPages = std::size_t{128} * 1024;
+    void* data = nullptr;
+    if (bytes < kFreshPages) {
+        data = std::malloc(bytes);
+    } else {
+        bytes = (bytes + kLargePageBytes - 1) / kLargePageBytes * kLargePageBytes;
+        data = std::aligned_alloc(kLargePageBytes, bytes);
+        if (data != nullptr) {
+            AdviseLargePages(data, bytes);
+        }
+    }
+    if (data == nullptr) {
+        throw std::bad_alloc();
+    }
+    return data;
 }

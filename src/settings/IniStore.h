@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/LargePages.h"
 #include "settings/IniLines.h"
 
 #include <cstdint>
@@ -105,8 +106,9 @@ private:
     // Names that match hash alike.
     static std::size_t FoldedHash(std::string_view name);
 
-    std::vector<std::uint32_t> slots_; // 0 for a free slot, else the index plus one and hash bits
-    std::uint32_t hashMask_ = 0;       // the bits of a slot that hold the hash's
+    // 0 for a free slot, else the index plus one and hash bits.
+    std::vector<std::uint32_t, LargePageAllocator<std::uint32_t>> slots_;
+    std::uint32_t hashMask_ = 0; // the bits of a slot that hold the hash's
 };
 
 // The changes IniSetValues makes, given one at a time, for a caller that needs to know what each
@@ -151,11 +153,12 @@ private:
     std::string_view section_;
     bool holdable_ = true;
     bool hasSection_ = false;
-    std::size_t insertAt_ = 0;           // where new key lines go
-    bool insertAfterNoLineEnd_ = false;  // the line before them has no line end
-    std::vector<StoredValue> stored_;    // the first line of each name the section has
-    std::vector<std::string_view> keys_; // by index
-    std::vector<std::string_view> values_;
+    std::size_t insertAt_ = 0;          // where new key lines go
+    bool insertAfterNoLineEnd_ = false; // the line before them has no line end
+    template <typename T> using Vector = std::vector<T, LargePageAllocator<T>>;
+    Vector<StoredValue> stored_;    // the first line of each name the section has
+    Vector<std::string_view> keys_; // by index
+    Vector<std::string_view> values_;
     std::size_t capacity_ = 0; // names the table is made for
     IniNameTable names_;
 

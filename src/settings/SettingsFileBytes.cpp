@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
-#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,26 +74,10 @@ int OpenForReading(const std::filesystem::path& path)
 } // namespace
 
 // The buffer is not filled with zeros before the read: for a file of megabytes that would write
-// every page once more than the read does. One that would be fresh pages holds whole large pages
-// from a large page's start, so that reading it costs a few page faults.
+// every page once more than the read does.
 SettingsBytes::Buffer SettingsBytes::Allocate(std::size_t& size)
 {
-    // Below this malloc hands out memory already mapped; above it every page is a fresh fault.
-    constexpr std::size_t kFreshPages = std::size_t{128} * 1024;
-    void* data = nullptr;
-    if (size < kFreshPages) {
-        data = std::malloc(size);
-    } else {
-        size = (size + kLargePageBytes - 1) / kLargePageBytes * kLargePageBytes;
-        data = std::aligned_alloc(kLargePageBytes, size);
-        if (data != nullptr) {
-            AdviseLargePages(data, size);
-        }
-    }
-    if (data == nullptr) {
-        throw std::bad_alloc();
-    }
-    return Buffer(static_cast<char*>(data));
+    return Buffer(static_cast<char*>(AllocateLargePages(size)));
 }
 
 void SettingsBytes::Grow(Buffer& data, std::size_t& capacity, std::size_t atLeast, std::size_t kept)

@@ -1,7 +1,6 @@
 #include "cli/ReferenceImport.h"
 
 #include "cli/TypedReference.h"
-#include "io/LargePages.h"
 #include "settings/IniStore.h"
 
 #include <algorithm>
@@ -17,12 +16,10 @@ constexpr std::size_t kRowsAhead = 16;
 // once, each but the first on a thread of its own, up to this many.
 constexpr std::size_t kMostParts = 4;
 
-// The rows of part of a file: its passed rows' keys and URLs back to back in `text`, its lines
-// counted from the line it starts on.
+// The rows of part of a file, its lines counted from the line it starts on.
 struct RowsPart
 {
-    std::basic_string<char, std::char_traits<char>, LargePageAllocator<char>> text;
-    std::vector<ImportRows::Row> passed;
+    ImportRows::Part rows;
     std::vector<BadRow> bad;
     DelimitedStop stop;
 };
@@ -31,7 +28,7 @@ RowsPart ReadRowsPart(std::string_view file, std::size_t from, std::size_t until
                       std::size_t firstLine, char separator)
 {
     RowsPart part;
-    part.text.reserve(until - from);
+    part.rows.text.reserve(until - from);
     TypedReferenceReader reader;
     part.stop = VisitDelimitedRecords(
         file, from, until, firstLine, separator,
@@ -50,9 +47,9 @@ RowsPart ReadRowsPart(std::string_view file, std::size_t from, std::size_t until
                 return;
             }
             const auto [key, url] = *passed;
-            part.passed.push_back(
+            part.rows.passed.push_back(
                 {static_cast<std::uint8_t>(key.size()), static_cast<std::uint8_t>(url.size())});
-            part.text.append(key).append(url);
+            part.rows.text.append(key).append(url);
         });
     return part;
 }
@@ -89,26 +86,20 @@ void CountLinesAfter(RowsPart& part, std::size_t before)
     }
 }
 
-// The parts' rows one after the other, their keys and URLs written over the file's bytes: each
-// part's are no more than the bytes it read.
-ImportRows Assemble(std::string file, std::vector<RowsPart>& parts)
+ImportRows Assemble(std::vector<RowsPart>& parts)
 {
     ImportRows rows;
-    rows.text = std::move(file);
-    auto out = rows.text.begin();
     for (RowsPart& part : parts) {
-        out = std::copy(part.text.begin(), part.text.end(), out);
-        rows.passed.insert(rows.passed.end(), part.passed.begin(), part.passed.end());
+        rows.parts.push_back(std::move(part.rows));
         std::move(part.bad.begin(), part.bad.end(), std::back_inserter(rows.bad));
         rows.malformed = part.stop.error;
     }
-    rows.text.erase(out, rows.text.end());
     return rows;
 }
 
 } // namespace
 
-ImportRows ReadImportRows(std::string text, char separator, std::size_t partBytes)
+ImportRows ReadImportRows(std::string_view text, char separator, std::size_t partBytes)
 {
     const std::size_t from = DelimitedRecordsStart(text);
     const std::vector<std::size_t> starts = PartStarts(text, from, partBytes);
@@ -117,8 +108,8 @@ ImportRows ReadImportRows(std::string text, char separator, std::size_t partByte
     };
     std::vector<std::future<RowsPart>> later;
     for (std::size_t i = 1; i < starts.size(); ++i) {
-        later.push_back(std::async(std::launch::async | std::launch::deferred, ReadRowsPart,
-                                   std::string_view(text), starts[i], until(i), 1, separator));
+        later.push_back(std::async(std::launch::async | std::launch::deferred, ReadRowsPart, text,
+                                   starts[i], until(i), 1, separator));
     }
     std::vector<RowsPart> parts;
     parts.push_back(ReadRowsPart(text, from, until(0), 1, separator));
@@ -137,7 +128,7 @@ ImportRows ReadImportRows(std::string text, char separator, std::size_t partByte
     if (const DelimitedStop stop = parts.back().stop; !stop.error && stop.at < text.size()) {
         parts.push_back(ReadRowsPart(text, stop.at, text.size(), stop.line, separator));
     }
-    return Assemble(std::move(text), parts);
+    return Assemble(parts);
 }
 
 ImportReport ImportReferences(std::string& ini, const ImportRows& rows,
@@ -145,7 +136,7 @@ ImportReport ImportReferences(std::string& ini, const ImportRows& rows,
 {
     ImportReport report;
     report.bad = rows.bad;
-    IniSectionBatch batch(ini, kPersonnelSection, rows.passed.size());
+    IniSectionBatch batch(ini, kPersonnelSection, rows.Passed());
     // The file's names a row has replaced: counted once, however many rows name them.
     std::vector<bool> replaced(batch.StoredNames(), false);
     // The names some rows ahead are announced to the batch, whose probes of a large table would

@@ -238,7 +238,8 @@ private:
             Report(err_, error);
             return kExitFailure;
         }
-        const ImportRows rows = ReadImportRows(std::move(*text), request_.separator);
+        const ImportRows rows = ReadImportRows(*text, request_.separator);
+        text.reset(); // the rows hold all the batch needs
         if (rows.malformed) {
             Report(err_, name + ": line " + std::to_string(rows.malformed->line) + ": " +
                              rows.malformed->reason + "; nothing imported");

@@ -141,7 +141,7 @@ std::string RandomRawFile(std::mt19937& random, char separator)
 struct ReadRows
 {
     std::string text;
-    std::vector<std::pair<int, int>> sizes;
+    std::vector<std::pair<std::size_t, std::size_t>> sizes;
     std::vector<std::pair<std::size_t, std::string>> bad;
     std::optional<std::pair<std::size_t, std::string>> malformed;
 
@@ -151,9 +151,10 @@ struct ReadRows
 ReadRows Read(const std::string& file, char separator, std::size_t partBytes)
 {
     const ImportRows rows = ReadImportRows(file, separator, partBytes);
-    ReadRows read{rows.text, {}, {}, std::nullopt};
-    for (const ImportRows::Row& row : rows.passed) {
-        read.sizes.emplace_back(row.keySize, row.urlSize);
+    ReadRows read;
+    for (ImportRows::Cursor row(rows); !row.AtEnd(); row.Next()) {
+        read.text.append(row.Key()).append(row.Url());
+        read.sizes.emplace_back(row.Key().size(), row.Url().size());
     }
     for (const BadRow& bad : rows.bad) {
         read.bad.emplace_back(bad.line, bad.reason);

@@ -4,6 +4,7 @@
 #include "settings/IniStore.h"
 
 #include <algorithm>
+#include <array>
 #include <future>
 #include <iterator>
 
@@ -140,19 +141,22 @@ ImportReport ImportReferences(std::string& ini, const ImportRows& rows,
     // The file's names a row has replaced: counted once, however many rows name them.
     std::vector<bool> replaced(batch.StoredNames(), false);
     // The names some rows ahead are announced to the batch, whose probes of a large table would
-    // otherwise each wait on memory.
+    // otherwise each wait on memory; row i's name waits in expected[i % kRowsAhead].
+    std::array<IniNameTable::HashedName, kRowsAhead> expected;
     ImportRows::Cursor ahead(rows);
     for (std::size_t i = 0; i < kRowsAhead && !ahead.AtEnd(); ++i, ahead.Next()) {
-        batch.Expect(ahead.Key());
+        expected[i] = batch.Expect(ahead.Key());
     }
-    for (ImportRows::Cursor row(rows); !row.AtEnd(); row.Next()) {
+    std::size_t at = 0;
+    for (ImportRows::Cursor row(rows); !row.AtEnd(); row.Next(), at = (at + 1) % kRowsAhead) {
+        const IniNameTable::HashedName key = expected[at];
         if (!ahead.AtEnd()) {
-            batch.Expect(ahead.Key());
+            expected[at] = batch.Expect(ahead.Key());
             ahead.Next();
         }
         const std::string_view url = row.Url();
         const std::size_t names = batch.Names();
-        const std::size_t index = batch.Insert(row.Key(), url);
+        const std::size_t index = batch.Insert(key, url);
         if (index == names) {
             ++report.added;
             continue;

@@ -335,8 +335,9 @@ IniSectionBatch::IniSectionBatch(std::string_view ini, std::string_view section,
     }
 }
 
-std::size_t IniSectionBatch::Insert(std::string_view key, std::string_view value)
+std::size_t IniSectionBatch::Insert(const IniNameTable::HashedName& hashed, std::string_view value)
 {
+    const std::string_view key = hashed.name;
     holdable_ = holdable_ && IniCanHoldKey(key);
     if (values_.size() == capacity_) {
         // More names than the table was made for: a bigger one, with each name once already.
@@ -346,7 +347,7 @@ std::size_t IniSectionBatch::Insert(std::string_view key, std::string_view value
             names_.Insert(keys_[i], i, KeyOf());
         }
     }
-    const std::size_t index = names_.Insert(key, values_.size(), KeyOf());
+    const std::size_t index = names_.Insert(hashed, values_.size(), KeyOf());
     if (index == values_.size()) {
         holdable_ = holdable_ && IniCanHoldValue(value);
         keys_.push_back(key);

@@ -71,13 +71,27 @@ public:
     // Room for `names` names, under indexes below `names`.
     explicit IniNameTable(std::size_t names);
 
+    // A name with its hash, for a caller that announces it before it takes it (see Prefetch).
+    struct HashedName
+    {
+        std::string_view name;
+        std::size_t hash = 0;
+    };
+    static HashedName Hashed(std::string_view name) { return {name, FoldedHash(name)}; }
+
     // The index of the name already held that matches `name`, or `index` after taking `name`
     // under it. `nameOf(i)` gives the name taken under index i.
     template <typename NameOf>
     std::size_t Insert(std::string_view name, std::size_t index, NameOf&& nameOf)
     {
+        return Insert(Hashed(name), index, nameOf);
+    }
+    template <typename NameOf>
+    std::size_t Insert(const HashedName& hashed, std::size_t index, NameOf&& nameOf)
+    {
+        const std::string_view name = hashed.name;
+        const std::size_t hash = hashed.hash;
         const std::size_t mask = slots_.size() - 1;
-        const std::size_t hash = FoldedHash(name);
         const std::uint32_t hashBits =
             static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32) & hashMask_;
         for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
@@ -97,9 +111,9 @@ public:
 
     // Starts bringing in the slot where a probe for `name` begins: a caller that knows the names
     // it takes next spares each probe of a large table its wait on memory.
-    void Prefetch(std::string_view name) const
+    void Prefetch(const HashedName& name) const
     {
-        __builtin_prefetch(&slots_[FoldedHash(name) & (slots_.size() - 1)]);
+        __builtin_prefetch(&slots_[name.hash & (slots_.size() - 1)]);
     }
 
 private:
@@ -128,15 +142,25 @@ public:
 
     // The index of the name; a new one takes that index and the value, a known one is left as it
     // reads.
-    std::size_t Insert(std::string_view key, std::string_view value);
+    std::size_t Insert(std::string_view key, std::string_view value)
+    {
+        return Insert(IniNameTable::Hashed(key), value);
+    }
+    // Insert of a name Expect gave.
+    std::size_t Insert(const IniNameTable::HashedName& key, std::string_view value);
     // What the name of that index reads, with the changes so far.
     std::string_view Value(std::size_t index) const { return values_[index]; }
     void Replace(std::size_t index, std::string_view value);
     // Insert, or Replace of a known name.
     void Set(std::string_view key, std::string_view value);
     // A hint that `key` is inserted soon, given some names ahead: its probe then finds the table
-    // in the cache.
-    void Expect(std::string_view key) const { names_.Prefetch(key); }
+    // in the cache. The name given back is hashed already for that Insert.
+    IniNameTable::HashedName Expect(std::string_view key) const
+    {
+        const IniNameTable::HashedName hashed = IniNameTable::Hashed(key);
+        names_.Prefetch(hashed);
+        return hashed;
+    }
 
     // The file with the changes, as IniSetValues gives it; nothing when the section or a key or
     // value given cannot be held.

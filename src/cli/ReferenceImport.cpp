@@ -4,28 +4,38 @@
 #include "settings/IniStore.h"
 
 #include <algorithm>
+#include <array>
+#include <future>
+#include <iterator>
 
 namespace {
 
 constexpr std::size_t kColumns = 2;
 // Far enough ahead for a probe's memory to arrive, near enough for it to stay in the cache.
 constexpr std::size_t kRowsAhead = 16;
+// Reading and testing the rows is most of an import's work; a large file is read in parts at
+// once, each but the first on a thread of its own, up to this many.
+constexpr std::size_t kMostParts = 4;
 
-} // namespace
-
-ImportRows ReadImportRows(std::string text, char separator)
+// The rows of part of a file, its lines counted from the line it starts on.
+struct RowsPart
 {
-    ImportRows rows;
-    rows.text = std::move(text);
-    // The rows passed are written over the file's own bytes, behind the reader: a row's key and
-    // URL are no longer than its fields (Windows-1251 is never longer than UTF-8; trimming and
-    // undoing quotes only shorten), so no second buffer of the file's size is needed.
-    auto out = rows.text.begin();
+    ImportRows::Part rows;
+    std::vector<BadRow> bad;
+    DelimitedStop stop;
+};
+
+RowsPart ReadRowsPart(std::string_view file, std::size_t from, std::size_t until,
+                      std::size_t firstLine, char separator)
+{
+    RowsPart part;
+    part.rows.text.reserve(until - from);
     TypedReferenceReader reader;
-    rows.malformed = VisitDelimitedText(
-        rows.text, separator, [&](std::size_t line, std::span<const std::string_view> fields) {
+    part.stop = VisitDelimitedRecords(
+        file, from, until, firstLine, separator,
+        [&](std::size_t line, std::span<const std::string_view> fields) {
             if (fields.size() != kColumns) {
-                rows.bad.push_back({line, "the row has " + std::to_string(fields.size()) +
+                part.bad.push_back({line, "the row has " + std::to_string(fields.size()) +
                                               (fields.size() == 1 ? " column" : " columns") +
                                               ", not 2 (name and URL)"});
                 return;
@@ -34,18 +44,92 @@ ImportRows ReadImportRows(std::string text, char separator)
                 reader.ReadPassing(fields[0], fields[1]);
             if (!passed) {
                 const TypedReference& refused = reader.Typed();
-                rows.bad.push_back({line, MessageText(refused.refusal, refused.typedName)});
+                part.bad.push_back({line, MessageText(refused.refusal, refused.typedName)});
                 return;
             }
             const auto [key, url] = *passed;
-            rows.passed.push_back(
+            part.rows.passed.push_back(
                 {static_cast<std::uint8_t>(key.size()), static_cast<std::uint8_t>(url.size())});
-            // The URL may lie in the record itself, after the place it goes: copied forward, each
-            // byte is read before anything is written over it.
-            out = std::copy(url.begin(), url.end(), std::copy(key.begin(), key.end(), out));
+            part.rows.text.append(key).append(url);
         });
-    rows.text.erase(out, rows.text.end());
+    return part;
+}
+
+// Where the parts start: the first line after each equal share of the file. A start may turn out
+// to lie inside a quoted field; the part before then reads on past it.
+std::vector<std::size_t> PartStarts(std::string_view file, std::size_t from, std::size_t partBytes)
+{
+    const std::size_t size = file.size() - from;
+    const std::size_t parts =
+        std::clamp<std::size_t>(size / std::max<std::size_t>(partBytes, 1), 1, kMostParts);
+    std::vector<std::size_t> starts{from};
+    for (std::size_t i = 1; i < parts; ++i) {
+        const std::size_t lineEnd = file.find('\n', from + i * (size / parts));
+        if (lineEnd == std::string_view::npos) {
+            break;
+        }
+        if (lineEnd + 1 > starts.back() && lineEnd + 1 < file.size()) {
+            starts.push_back(lineEnd + 1);
+        }
+    }
+    return starts;
+}
+
+// Puts the lines of a part read from the line after `before`, counted from 1, in the file's count.
+void CountLinesAfter(RowsPart& part, std::size_t before)
+{
+    for (BadRow& bad : part.bad) {
+        bad.line += before;
+    }
+    part.stop.line += before;
+    if (part.stop.error) {
+        part.stop.error->line += before;
+    }
+}
+
+ImportRows Assemble(std::vector<RowsPart>& parts)
+{
+    ImportRows rows;
+    for (RowsPart& part : parts) {
+        rows.parts.push_back(std::move(part.rows));
+        std::move(part.bad.begin(), part.bad.end(), std::back_inserter(rows.bad));
+        rows.malformed = part.stop.error;
+    }
     return rows;
+}
+
+} // namespace
+
+ImportRows ReadImportRows(std::string_view text, char separator, std::size_t partBytes)
+{
+    const std::size_t from = DelimitedRecordsStart(text);
+    const std::vector<std::size_t> starts = PartStarts(text, from, partBytes);
+    const auto until = [&](std::size_t part) {
+        return part + 1 < starts.size() ? starts[part + 1] : text.size();
+    };
+    std::vector<std::future<RowsPart>> later;
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        later.push_back(std::async(std::launch::async | std::launch::deferred, ReadRowsPart, text,
+                                   starts[i], until(i), 1, separator));
+    }
+    std::vector<RowsPart> parts;
+    parts.push_back(ReadRowsPart(text, from, until(0), 1, separator));
+    // Every part is waited for, since each reads the file's bytes. One is taken when the part
+    // before stopped where it starts; after one that did not, the rest is read on from there.
+    bool joined = true;
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        RowsPart part = later[i - 1].get();
+        const DelimitedStop& stop = parts.back().stop;
+        joined = joined && !stop.error && stop.at == starts[i];
+        if (joined) {
+            CountLinesAfter(part, stop.line - 1);
+            parts.push_back(std::move(part));
+        }
+    }
+    if (const DelimitedStop stop = parts.back().stop; !stop.error && stop.at < text.size()) {
+        parts.push_back(ReadRowsPart(text, stop.at, text.size(), stop.line, separator));
+    }
+    return Assemble(parts);
 }
 
 ImportReport ImportReferences(std::string& ini, const ImportRows& rows,
@@ -53,23 +137,26 @@ ImportReport ImportReferences(std::string& ini, const ImportRows& rows,
 {
     ImportReport report;
     report.bad = rows.bad;
-    IniSectionBatch batch(ini, kPersonnelSection, rows.passed.size());
+    IniSectionBatch batch(ini, kPersonnelSection, rows.Passed());
     // The file's names a row has replaced: counted once, however many rows name them.
     std::vector<bool> replaced(batch.StoredNames(), false);
     // The names some rows ahead are announced to the batch, whose probes of a large table would
-    // otherwise each wait on memory.
+    // otherwise each wait on memory; row i's name waits in expected[i % kRowsAhead].
+    std::array<IniNameTable::HashedName, kRowsAhead> expected;
     ImportRows::Cursor ahead(rows);
     for (std::size_t i = 0; i < kRowsAhead && !ahead.AtEnd(); ++i, ahead.Next()) {
-        batch.Expect(ahead.Key());
+        expected[i] = batch.Expect(ahead.Key());
     }
-    for (ImportRows::Cursor row(rows); !row.AtEnd(); row.Next()) {
+    std::size_t at = 0;
+    for (ImportRows::Cursor row(rows); !row.AtEnd(); row.Next(), at = (at + 1) % kRowsAhead) {
+        const IniNameTable::HashedName key = expected[at];
         if (!ahead.AtEnd()) {
-            batch.Expect(ahead.Key());
+            expected[at] = batch.Expect(ahead.Key());
             ahead.Next();
         }
         const std::string_view url = row.Url();
         const std::size_t names = batch.Names();
-        const std::size_t index = batch.Insert(row.Key(), url);
+        const std::size_t index = batch.Insert(key, url);
         if (index == names) {
             ++report.added;
             continue;

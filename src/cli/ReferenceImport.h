@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/DelimitedText.h"
+#include "io/LargePages.h"
 #include "settings/BiographyList.h"
 #include "settings/ReferenceRules.h"
 
@@ -24,8 +25,8 @@ struct BadRow
 };
 
 // The rows of an import file, tested: what the batch needs of them and no more, since an import
-// holds every row at once. The keys and URLs lie back to back in one buffer, in file order, and
-// each row keeps only their sizes, which the rules bound.
+// holds every row at once. The keys and URLs lie back to back, in file order, in the buffers of
+// the parts the file was read in, and each row keeps only their sizes, which the rules bound.
 struct ImportRows
 {
     struct Row
@@ -35,36 +36,62 @@ struct ImportRows
     };
     static_assert(ReferenceName::kMaxName <= UINT8_MAX && BiographyRef::kMaxUrl <= UINT8_MAX);
 
-    std::string text;                        // Windows-1251: keys as stored, URLs trimmed
-    std::vector<Row> passed;                 // in file order
+    struct Part
+    {
+        std::basic_string<char, std::char_traits<char>, LargePageAllocator<char>> text;
+        std::vector<Row> passed;
+    };
+
+    std::vector<Part> parts;                 // Windows-1251: keys as stored, URLs trimmed
     std::vector<BadRow> bad;                 // in file order
     std::optional<DelimitedError> malformed; // the first malformed record: the rows stop there
+
+    std::size_t Passed() const
+    {
+        std::size_t passed = 0;
+        for (const Part& part : parts) {
+            passed += part.passed.size();
+        }
+        return passed;
+    }
 
     // The rows passed, one after the other in file order.
     class Cursor
     {
     public:
-        explicit Cursor(const ImportRows& rows) : rows_(&rows) {}
+        explicit Cursor(const ImportRows& rows) : rows_(&rows) { SkipEndedParts(); }
 
-        bool AtEnd() const { return row_ == rows_->passed.size(); }
-        std::string_view Key() const
-        {
-            return std::string_view(rows_->text).substr(at_, rows_->passed[row_].keySize);
-        }
+        bool AtEnd() const { return part_ == rows_->parts.size(); }
+        std::string_view Key() const { return Text().substr(at_, Current().keySize); }
         std::string_view Url() const
         {
-            const Row& row = rows_->passed[row_];
-            return std::string_view(rows_->text).substr(at_ + row.keySize, row.urlSize);
+            return Text().substr(at_ + Current().keySize, Current().urlSize);
         }
         void Next()
         {
-            const Row& row = rows_->passed[row_];
-            at_ += std::size_t{row.keySize} + row.urlSize;
+            at_ += std::size_t{Current().keySize} + Current().urlSize;
             ++row_;
+            SkipEndedParts();
         }
 
     private:
+        const Part& CurrentPart() const { return rows_->parts[part_]; }
+        const Row& Current() const { return CurrentPart().passed[row_]; }
+        std::string_view Text() const
+        {
+            return {CurrentPart().text.data(), CurrentPart().text.size()};
+        }
+        void SkipEndedParts()
+        {
+            while (!AtEnd() && row_ == CurrentPart().passed.size()) {
+                ++part_;
+                row_ = 0;
+                at_ = 0;
+            }
+        }
+
         const ImportRows* rows_;
+        std::size_t part_ = 0;
         std::size_t row_ = 0;
         std::size_t at_ = 0;
     };
@@ -80,9 +107,13 @@ struct ImportReport
     bool written = false; // false when bad rows stopped it
 };
 
+// A file of at least twice this many bytes is read in parts at once.
+inline constexpr std::size_t kImportPartBytes = std::size_t{1} << 20;
+
 // The rows of a file of two columns, name and URL (see ReadDelimitedText); a row of another
-// width is bad. The file's bytes become the rows' text.
-ImportRows ReadImportRows(std::string text, char separator);
+// width is bad. `partBytes`: the least a part read on a thread of its own holds.
+ImportRows ReadImportRows(std::string_view text, char separator,
+                          std::size_t partBytes = kImportPartBytes);
 
 // Applies the rows to "Personnel" in `ini` as one batch: new names after the last key in the
 // order of the rows, known ones (the file's, or an earlier row's, the case of A-Z aside) replaced

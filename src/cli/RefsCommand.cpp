@@ -4,6 +4,7 @@
 #include "cli/ReferenceImport.h"
 #include "cli/TypedReference.h"
 #include "format/DelimitedText.h"
+#include "io/LargePages.h"
 #include "io/Windows1251.h"
 #include "settings/BiographyList.h"
 #include "settings/ReferenceEdits.h"
@@ -34,6 +35,7 @@ std::optional<std::string> ReadAll(std::istream& stream, std::string_view name, 
 {
     std::string bytes;
     bytes.reserve(expectedSize); // a file read in one buffer instead of one doubled up to it
+    AdviseLargePages(bytes.data(), bytes.capacity());
     std::array<char, 65536> chunk{};
     while (stream.read(chunk.data(), chunk.size()) || stream.gcount() > 0) {
         bytes.append(chunk.data(), static_cast<std::size_t>(stream.gcount()));
@@ -236,7 +238,8 @@ private:
             Report(err_, error);
             return kExitFailure;
         }
-        const ImportRows rows = ReadImportRows(std::move(*text), request_.separator);
+        const ImportRows rows = ReadImportRows(*text, request_.separator);
+        text.reset(); // the rows hold all the batch needs
         if (rows.malformed) {
             Report(err_, name + ": line " + std::to_string(rows.malformed->line) + ": " +
                              rows.malformed->reason + "; nothing imported");

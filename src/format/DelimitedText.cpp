@@ -11,26 +11,24 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 class Reader
 {
 public:
-    Reader(std::string_view text, char separator) : text_(text), separator_(separator)
+    Reader(std::string_view text, std::size_t from, std::size_t line, char separator)
+        : text_(text), separator_(separator), at_(from), line_(line)
     {
         for (const char c : {separator, '\r', '\n'}) {
             endsPlain_[static_cast<unsigned char>(c)] = true;
         }
-        if (text_.starts_with(kByteOrderMark)) {
-            at_ = kByteOrderMark.size();
-        }
     }
 
-    // Visits every record; the first malformed one stops the reading.
-    std::optional<DelimitedError> Read(const DelimitedRecordVisitor& visit)
+    // Visits every record that starts before `until`; the first malformed one stops the reading.
+    DelimitedStop Read(std::size_t until, const DelimitedRecordVisitor& visit)
     {
-        while (at_ < text_.size()) {
+        while (at_ < until) {
             if (SkipLineEnd()) {
                 continue; // an empty line
             }
             const std::size_t line = line_;
             if (!ReadRecord()) {
-                return DelimitedError{line, error_};
+                return {at_, line_, DelimitedError{line, error_}};
             }
             views_.clear();
             for (const Place& place : places_) {
@@ -39,7 +37,7 @@ public:
             }
             visit(line, views_);
         }
-        return std::nullopt;
+        return {at_, line_, std::nullopt};
     }
 
 private:
@@ -155,8 +153,8 @@ private:
     std::vector<Place> places_;
     std::vector<std::string> quoted_;
     std::vector<std::string_view> views_;
-    std::size_t at_ = 0;
-    std::size_t line_ = 1;
+    std::size_t at_;
+    std::size_t line_;
     std::string error_;
 };
 
@@ -172,7 +170,21 @@ bool NeedsQuotes(std::string_view field, char separator)
 std::optional<DelimitedError> VisitDelimitedText(std::string_view text, char separator,
                                                  const DelimitedRecordVisitor& visit)
 {
-    return Reader(text, separator).Read(visit);
+    return VisitDelimitedRecords(text, DelimitedRecordsStart(text), text.size(), 1, separator,
+                                 visit)
+        .error;
+}
+
+std::size_t DelimitedRecordsStart(std::string_view text)
+{
+    return text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+}
+
+DelimitedStop VisitDelimitedRecords(std::string_view text, std::size_t from, std::size_t until,
+                                    std::size_t line, char separator,
+                                    const DelimitedRecordVisitor& visit)
+{
+    return Reader(text, from, line, separator).Read(until, visit);
 }
 
 DelimitedText ReadDelimitedText(std::string_view text, char separator)

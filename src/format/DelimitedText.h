@@ -43,6 +43,25 @@ using DelimitedRecordVisitor =
 std::optional<DelimitedError> VisitDelimitedText(std::string_view text, char separator,
                                                  const DelimitedRecordVisitor& visit);
 
+// Where a reading of records stopped.
+struct DelimitedStop
+{
+    std::size_t at = 0;   // where the next record starts
+    std::size_t line = 1; // the line it starts on
+    std::optional<DelimitedError> error;
+};
+
+// Where the first record starts: after a UTF-8 byte-order mark, if there is one.
+std::size_t DelimitedRecordsStart(std::string_view text);
+
+// VisitDelimitedText of part of a text: the records from `from`, which starts a record on line
+// `line`, up to the first that starts at or after `until`; one that starts before it is read to
+// its end. No byte-order mark is skipped. A part read from where the one before it stopped reads
+// as the whole text does, so that parts can be read at once.
+DelimitedStop VisitDelimitedRecords(std::string_view text, std::size_t from, std::size_t until,
+                                    std::size_t line, char separator,
+                                    const DelimitedRecordVisitor& visit);
+
 // A UTF-8 byte-order mark at the start is skipped.
 DelimitedText ReadDelimitedText(std::string_view text, char separator);
 

@@ -3,6 +3,7 @@
 #include "io/FileDescriptor.h"
 #include "io/SystemError.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <dirent.h>
@@ -53,10 +54,14 @@ std::string RandomPart()
     return part;
 }
 
+// A large file is written a piece at a time, and the disk is asked to start on each piece while
+// the next is written: the fsync after it then waits for the last pieces only.
 bool WriteAll(int fd, std::string_view bytes)
 {
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    off_t written = 0;
     while (!bytes.empty()) {
-        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t count = ::write(fd, bytes.data(), std::min(bytes.size(), kPiece));
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -66,6 +71,10 @@ bool WriteAll(int fd, std::string_view bytes)
             }
             return false;
         }
+#ifdef SYNC_FILE_RANGE_WRITE
+        ::sync_file_range(fd, written, count, SYNC_FILE_RANGE_WRITE); // a hint: fsync follows
+#endif
+        written += count;
         bytes.remove_prefix(static_cast<std::size_t>(count));
     }
     return true;

@@ -1,5 +1,7 @@
 #include "settings/IniStore.h"
 
+#include "io/LargePages.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -129,17 +131,36 @@ template <char... Sought> bool HoldsAnyOf(std::string_view text)
 
 constexpr std::string_view kCrLf = "\r\n";
 
-// A value as a key line holds it: in double quotes when reading would otherwise change it.
-void AppendEncoded(std::string& line, std::string_view value)
+// Writes into memory sized beforehand: for the many short pieces of a large batch, appending to a
+// string costs more than copying them.
+class PieceWriter
 {
-    if (NeedsQuotes(value)) {
-        line.push_back('"');
-        line.append(value);
-        line.push_back('"');
-    } else {
-        line.append(value);
+public:
+    explicit PieceWriter(char* at) : at_(at) {}
+
+    void Put(std::string_view piece)
+    {
+        std::memcpy(at_, piece.data(), piece.size());
+        at_ += piece.size();
     }
-}
+    void Put(char c) { *at_++ = c; }
+    // A value as a key line holds it: in double quotes when reading would otherwise change it.
+    void PutEncoded(std::string_view value)
+    {
+        const bool quoted = NeedsQuotes(value);
+        if (quoted) {
+            Put('"');
+        }
+        Put(value);
+        if (quoted) {
+            Put('"');
+        }
+    }
+    char* At() const { return at_; }
+
+private:
+    char* at_;
+};
 
 // The first key line of that name in the section.
 std::optional<Line> FindKeyLine(std::string_view ini, std::string_view section,
@@ -314,8 +335,9 @@ IniSectionBatch::IniSectionBatch(std::string_view ini, std::string_view section,
     }
 }
 
-std::size_t IniSectionBatch::Insert(std::string_view key, std::string_view value)
+std::size_t IniSectionBatch::Insert(const IniNameTable::HashedName& hashed, std::string_view value)
 {
+    const std::string_view key = hashed.name;
     holdable_ = holdable_ && IniCanHoldKey(key);
     if (values_.size() == capacity_) {
         // More names than the table was made for: a bigger one, with each name once already.
@@ -325,7 +347,7 @@ std::size_t IniSectionBatch::Insert(std::string_view key, std::string_view value
             names_.Insert(keys_[i], i, KeyOf());
         }
     }
-    const std::size_t index = names_.Insert(key, values_.size(), KeyOf());
+    const std::size_t index = names_.Insert(hashed, values_.size(), KeyOf());
     if (index == values_.size()) {
         holdable_ = holdable_ && IniCanHoldValue(value);
         keys_.push_back(key);
@@ -356,43 +378,56 @@ std::optional<std::string> IniSectionBatch::Apply() const
     }
     const std::span<const std::string_view> addedKeys = std::span(keys_).subspan(stored_.size());
     const std::span<const std::string_view> added = std::span(values_).subspan(stored_.size());
+    const auto changed = [&](std::size_t i) {
+        const StoredValue& old = stored_[i];
+        return Unquote(ini_.substr(old.begin, old.end - old.begin)) != values_[i];
+    };
+    // At most this much: each value in quotes, a section header and a line end before it.
     std::size_t size = ini_.size() + section_.size() + 6;
+    for (std::size_t i = 0; i < stored_.size(); ++i) {
+        size += changed(i) ? values_[i].size() + 2 : 0;
+    }
     for (std::size_t i = 0; i < added.size(); ++i) {
         size += addedKeys[i].size() + added[i].size() + 5; // '=', two quotes, CR LF
     }
     std::string result;
     result.reserve(size);
+    AdviseLargePages(result.data(), result.capacity());
+    result.resize(size);
+    PieceWriter out(result.data());
     std::size_t copied = 0;
     for (std::size_t i = 0; i < stored_.size(); ++i) {
-        const StoredValue& old = stored_[i];
-        if (Unquote(ini_.substr(old.begin, old.end - old.begin)) != values_[i]) {
-            result.append(ini_.substr(copied, old.begin - copied));
-            AppendEncoded(result, values_[i]);
-            copied = old.end;
+        if (changed(i)) {
+            out.Put(ini_.substr(copied, stored_[i].begin - copied));
+            out.PutEncoded(values_[i]);
+            copied = stored_[i].end;
         }
     }
     if (added.empty()) {
-        result.append(ini_.substr(copied));
-        return result;
-    }
-    result.append(ini_.substr(copied, insertAt_ - copied));
-    if (hasSection_) {
-        if (insertAfterNoLineEnd_) {
-            result.append("\r\n");
-        }
+        out.Put(ini_.substr(copied));
     } else {
-        if (!ini_.empty() && !IsLineEnd(ini_.back())) {
-            result.append("\r\n");
+        out.Put(ini_.substr(copied, insertAt_ - copied));
+        if (hasSection_) {
+            if (insertAfterNoLineEnd_) {
+                out.Put(kCrLf);
+            }
+        } else {
+            if (!ini_.empty() && !IsLineEnd(ini_.back())) {
+                out.Put(kCrLf);
+            }
+            out.Put('[');
+            out.Put(section_);
+            out.Put("]\r\n");
         }
-        result.append(1, '[').append(section_).append("]\r\n");
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            out.Put(addedKeys[i]);
+            out.Put('=');
+            out.PutEncoded(added[i]);
+            out.Put(kCrLf);
+        }
+        out.Put(ini_.substr(insertAt_));
     }
-    for (std::size_t i = 0; i < added.size(); ++i) {
-        result.append(addedKeys[i]);
-        result.push_back('=');
-        AppendEncoded(result, added[i]);
-        result.append(kCrLf);
-    }
-    result.append(ini_.substr(insertAt_));
+    result.resize(static_cast<std::size_t>(out.At() - result.data()));
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/LargePages.h"
 #include "settings/IniLines.h"
 
 #include <cstdint>
@@ -70,13 +71,27 @@ public:
     // Room for `names` names, under indexes below `names`.
     explicit IniNameTable(std::size_t names);
 
+    // A name with its hash, for a caller that announces it before it takes it (see Prefetch).
+    struct HashedName
+    {
+        std::string_view name;
+        std::size_t hash = 0;
+    };
+    static HashedName Hashed(std::string_view name) { return {name, FoldedHash(name)}; }
+
     // The index of the name already held that matches `name`, or `index` after taking `name`
     // under it. `nameOf(i)` gives the name taken under index i.
     template <typename NameOf>
     std::size_t Insert(std::string_view name, std::size_t index, NameOf&& nameOf)
     {
+        return Insert(Hashed(name), index, nameOf);
+    }
+    template <typename NameOf>
+    std::size_t Insert(const HashedName& hashed, std::size_t index, NameOf&& nameOf)
+    {
+        const std::string_view name = hashed.name;
+        const std::size_t hash = hashed.hash;
         const std::size_t mask = slots_.size() - 1;
-        const std::size_t hash = FoldedHash(name);
         const std::uint32_t hashBits =
             static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32) & hashMask_;
         for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
@@ -96,17 +111,18 @@ public:
 
     // Starts bringing in the slot where a probe for `name` begins: a caller that knows the names
     // it takes next spares each probe of a large table its wait on memory.
-    void Prefetch(std::string_view name) const
+    void Prefetch(const HashedName& name) const
     {
-        __builtin_prefetch(&slots_[FoldedHash(name) & (slots_.size() - 1)]);
+        __builtin_prefetch(&slots_[name.hash & (slots_.size() - 1)]);
     }
 
 private:
     // Names that match hash alike.
     static std::size_t FoldedHash(std::string_view name);
 
-    std::vector<std::uint32_t> slots_; // 0 for a free slot, else the index plus one and hash bits
-    std::uint32_t hashMask_ = 0;       // the bits of a slot that hold the hash's
+    // 0 for a free slot, else the index plus one and hash bits.
+    std::vector<std::uint32_t, LargePageAllocator<std::uint32_t>> slots_;
+    std::uint32_t hashMask_ = 0; // the bits of a slot that hold the hash's
 };
 
 // The changes IniSetValues makes, given one at a time, for a caller that needs to know what each
@@ -126,15 +142,25 @@ public:
 
     // The index of the name; a new one takes that index and the value, a known one is left as it
     // reads.
-    std::size_t Insert(std::string_view key, std::string_view value);
+    std::size_t Insert(std::string_view key, std::string_view value)
+    {
+        return Insert(IniNameTable::Hashed(key), value);
+    }
+    // Insert of a name Expect gave.
+    std::size_t Insert(const IniNameTable::HashedName& key, std::string_view value);
     // What the name of that index reads, with the changes so far.
     std::string_view Value(std::size_t index) const { return values_[index]; }
     void Replace(std::size_t index, std::string_view value);
     // Insert, or Replace of a known name.
     void Set(std::string_view key, std::string_view value);
     // A hint that `key` is inserted soon, given some names ahead: its probe then finds the table
-    // in the cache.
-    void Expect(std::string_view key) const { names_.Prefetch(key); }
+    // in the cache. The name given back is hashed already for that Insert.
+    IniNameTable::HashedName Expect(std::string_view key) const
+    {
+        const IniNameTable::HashedName hashed = IniNameTable::Hashed(key);
+        names_.Prefetch(hashed);
+        return hashed;
+    }
 
     // The file with the changes, as IniSetValues gives it; nothing when the section or a key or
     // value given cannot be held.
@@ -151,11 +177,12 @@ private:
     std::string_view section_;
     bool holdable_ = true;
     bool hasSection_ = false;
-    std::size_t insertAt_ = 0;           // where new key lines go
-    bool insertAfterNoLineEnd_ = false;  // the line before them has no line end
-    std::vector<StoredValue> stored_;    // the first line of each name the section has
-    std::vector<std::string_view> keys_; // by index
-    std::vector<std::string_view> values_;
+    std::size_t insertAt_ = 0;          // where new key lines go
+    bool insertAfterNoLineEnd_ = false; // the line before them has no line end
+    template <typename T> using Vector = std::vector<T, LargePageAllocator<T>>;
+    Vector<StoredValue> stored_;    // the first line of each name the section has
+    Vector<std::string_view> keys_; // by index
+    Vector<std::string_view> values_;
     std::size_t capacity_ = 0; // names the table is made for
     IniNameTable names_;
 

@@ -1,6 +1,7 @@
 #include "settings/SettingsFileBytes.h"
 
 #include "io/FileDescriptor.h"
+#include "io/LargePages.h"
 #include "io/SystemError.h"
 #include "settings/LongLineReducer.h"
 
@@ -9,8 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
-#include <new>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,28 +74,10 @@ int OpenForReading(const std::filesystem::path& path)
 } // namespace
 
 // The buffer is not filled with zeros before the read: for a file of megabytes that would write
-// every page once more than the read does. One that would be fresh pages holds whole large pages
-// from a large page's start, so that reading it costs a few page faults: a fault per small page
-// costs more than reading the page.
+// every page once more than the read does.
 SettingsBytes::Buffer SettingsBytes::Allocate(std::size_t& size)
 {
-    constexpr std::size_t kLargePage = std::size_t{2} * 1024 * 1024;
-    // Below this malloc hands out memory already mapped; above it every page is a fresh fault.
-    constexpr std::size_t kFreshPages = std::size_t{128} * 1024;
-    void* data = nullptr;
-    if (size < kFreshPages) {
-        data = std::malloc(size);
-    } else {
-        size = (size + kLargePage - 1) / kLargePage * kLargePage;
-        data = std::aligned_alloc(kLargePage, size);
-        if (data != nullptr) {
-            ::madvise(data, size, MADV_HUGEPAGE); // a hint only
-        }
-    }
-    if (data == nullptr) {
-        throw std::bad_alloc();
-    }
-    return Buffer(static_cast<char*>(data));
+    return Buffer(static_cast<char*>(AllocateLargePages(size)));
 }
 
 void SettingsBytes::Grow(Buffer& data, std::size_t& capacity, std::size_t atLeast, std::size_t kept)

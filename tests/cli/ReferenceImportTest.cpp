@@ -4,6 +4,7 @@
 
 #include <array>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -106,3 +107,80 @@ TEST(ReferenceImportTest, ReadsEveryRowAsTheRulesReadItAlone)
 }
 
 } // namespace
+
+namespace {
+
+// A file of raw pieces rather than well-made records: quoted fields that run over line ends,
+// doubled quotes, stray quotes that break a record, empty lines, all three line ends, and now and
+// then a byte-order mark or no line end at the end.
+std::string RandomRawFile(std::mt19937& random, char separator)
+{
+    const std::string sep(1, separator);
+    const std::array<std::string, 14> pieces = {"Ann",
+                                                "http://example.org/a",
+                                                sep,
+                                                sep,
+                                                "\r\n",
+                                                "\n",
+                                                "\r",
+                                                "\"",
+                                                "\"\"",
+                                                "\"a\nb\"",
+                                                "\"x" + sep + "y\r\n\"",
+                                                "\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0",
+                                                "\xEF\xBB\xBF",
+                                                "Bob" + sep + "http://example.org/b\n"};
+    std::string file = std::uniform_int_distribution(0, 4)(random) == 0 ? "\xEF\xBB\xBF" : "";
+    const int count = std::uniform_int_distribution(0, 60)(random);
+    for (int i = 0; i < count; ++i) {
+        file += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+    }
+    return file;
+}
+
+struct ReadRows
+{
+    std::string text;
+    std::vector<std::pair<std::size_t, std::size_t>> sizes;
+    std::vector<std::pair<std::size_t, std::string>> bad;
+    std::optional<std::pair<std::size_t, std::string>> malformed;
+
+    bool operator==(const ReadRows&) const = default;
+};
+
+ReadRows Read(const std::string& file, char separator, std::size_t partBytes)
+{
+    const ImportRows rows = ReadImportRows(file, separator, partBytes);
+    ReadRows read;
+    for (ImportRows::Cursor row(rows); !row.AtEnd(); row.Next()) {
+        read.text.append(row.Key()).append(row.Url());
+        read.sizes.emplace_back(row.Key().size(), row.Url().size());
+    }
+    for (const BadRow& bad : rows.bad) {
+        read.bad.emplace_back(bad.line, bad.reason);
+    }
+    if (rows.malformed) {
+        read.malformed.emplace(rows.malformed->line, rows.malformed->reason);
+    }
+    return read;
+}
+
+} // namespace
+
+// A large file is read in parts on several threads, each from the first line after its share;
+// a part may start inside a quoted field or after a malformed record. Read in parts of any size,
+// a file gives what it gives read in one: the same rows, bad lines, messages and first malformed
+// record.
+TEST(ReferenceImportTest, ReadsAFileInPartsAsInOne)
+{
+    std::mt19937 random(23);
+    for (int round = 0; round < 2000; ++round) {
+        const char separator = round % 3 == 0 ? '\t' : ',';
+        const std::string file = RandomRawFile(random, separator);
+        const ReadRows whole = Read(file, separator, file.size() + 1);
+        for (const std::size_t partBytes : {1U, 5U, 16U, 40U}) {
+            EXPECT_EQ(Read(file, separator, partBytes), whole)
+                << "parts of " << partBytes << " bytes: " << testing::PrintToString(file);
+        }
+    }
+}

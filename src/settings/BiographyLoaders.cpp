@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -163,12 +164,12 @@ bool ReloadBiographyList(CBiographyList& list, const std::filesystem::path& prog
 void LoadLinkableReferences(CBiographyList& list, std::string_view ini,
                             std::span<const std::string_view> texts)
 {
-    // Made at the first name, so that a section without any costs no look at the texts.
+    // Made at the first name, so that a section without any costs no look at the texts; once,
+    // as the parts of a large section test their names at once.
+    std::once_flag made;
     std::optional<NameFilter> filter;
     const auto mayOccur = [&](std::string_view key) {
-        if (!filter) {
-            filter.emplace(texts, NameFilter::Bytes::AnySpelling);
-        }
+        std::call_once(made, [&] { filter.emplace(texts, NameFilter::Bytes::AnySpelling); });
         return filter->MayOccur(key);
     };
     FillDisplayed(list, IniReadSection(ini, kPersonnelSection, mayOccur));

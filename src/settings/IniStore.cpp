@@ -210,6 +210,18 @@ std::optional<std::size_t> FindSectionLine(std::string_view ini, std::string_vie
     return std::nullopt;
 }
 
+std::size_t NextLineStart(std::string_view ini, std::size_t at)
+{
+    // The first line end from `at` on ends a line, whether `at` was in that line, at its start
+    // or between the CR and LF before it.
+    const std::size_t end = FindFirstOf<'\r', '\n'>(ini, at);
+    if (end == ini.size()) {
+        return end;
+    }
+    const bool crLf = ini[end] == '\r' && end + 1 < ini.size() && ini[end + 1] == '\n';
+    return end + (crLf ? 2U : 1U);
+}
+
 void ShareFirstValues(std::vector<IniKeyValue>& entries)
 {
     IniNameTable table(entries.size());

@@ -3,7 +3,9 @@
 #include "io/LargePages.h"
 #include "settings/IniLines.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <span>
 #include <string>
@@ -208,21 +210,88 @@ namespace ini_lines {
 void ShareFirstValues(std::vector<IniKeyValue>& entries);
 } // namespace ini_lines
 
-// IniReadSection with only the key lines whose names `keep` accepts. `keep` must give one answer
-// for every spelling of a name, so that each line kept still reads its name's first value. A
-// template, so that the test of each of a large section's names is a direct call.
-template <typename Keep>
-std::vector<IniKeyValue> IniReadSection(std::string_view ini, std::string_view section, Keep&& keep)
+namespace ini_lines {
+
+// The start of the first line that starts after `at`, or the size when none does.
+std::size_t NextLineStart(std::string_view ini, std::size_t at);
+
+// The key lines that `keep` accepts among the lines that start in [from, to), up to the first
+// section line; `from` must start a line.
+struct KeptLines
 {
-    std::vector<IniKeyValue> entries;
-    ini_lines::VisitSection(ini, section,
-                            [&](const ini_lines::Line&, const ini_lines::KeyLine& line) {
-                                if (keep(line.name)) {
-                                    entries.push_back({line.name, line.Value(ini)});
-                                }
-                                return true;
-                            });
-    ini_lines::ShareFirstValues(entries);
+    std::vector<IniKeyValue> entries; // each with its own line's value
+    bool sectionLine = false;         // whether one was met
+};
+
+template <typename Keep>
+KeptLines KeepKeyLines(std::string_view ini, std::size_t from, std::size_t to, Keep& keep)
+{
+    KeptLines kept;
+    LineReader reader(ini, from);
+    Line line;
+    while (reader.Next(line) && line.begin < to) {
+        if (line.kind == LineKind::Section) {
+            kept.sectionLine = true;
+            break;
+        }
+        if (const std::optional<KeyLine> key = ParseKeyLine(ini, line); key && keep(key->name)) {
+            kept.entries.push_back({key->name, key->Value(ini)});
+        }
+    }
+    return kept;
+}
+
+// A section of this many bytes or more is read in parts of about as many, each on a thread of
+// its own but the first: a large settings file's lines cost more to read one after another
+// than threads cost to start.
+constexpr std::size_t kPartBytes = std::size_t{1} << 20;
+constexpr std::size_t kMostParts = 8;
+
+} // namespace ini_lines
+
+// IniReadSection with only the key lines whose names `keep` accepts. `keep` must give one answer
+// for every spelling of a name, so that each line kept still reads its name's first value, and
+// may be called from several threads at once: the rest of the file after the section line is
+// read in parts of about `partBytes`, at most ini_lines::kMostParts of them. A template, so that
+// the test of each of a large section's names is a direct call.
+template <typename Keep>
+std::vector<IniKeyValue> IniReadSection(std::string_view ini, std::string_view section, Keep&& keep,
+                                        std::size_t partBytes = ini_lines::kPartBytes)
+{
+    using namespace ini_lines;
+    const std::optional<std::size_t> start = FindSectionLine(ini, section);
+    if (!start) {
+        return {};
+    }
+    Line header;
+    LineReader(ini, *start).Next(header);
+    const std::size_t rest = ini.size() - header.next;
+    const std::size_t parts =
+        std::clamp<std::size_t>(rest / std::max<std::size_t>(partBytes, 1), 1, kMostParts);
+    std::vector<std::size_t> starts{header.next};
+    for (std::size_t part = 1; part < parts; ++part) {
+        starts.push_back(NextLineStart(ini, header.next + part * (rest / parts)));
+    }
+    starts.push_back(ini.size());
+    std::vector<std::future<KeptLines>> later;
+    for (std::size_t part = 1; part < parts; ++part) {
+        later.push_back(std::async(std::launch::async, [&, part] {
+            return KeepKeyLines(ini, starts[part], starts[part + 1], keep);
+        }));
+    }
+    KeptLines first = KeepKeyLines(ini, starts[0], starts[1], keep);
+    std::vector<IniKeyValue> entries = std::move(first.entries);
+    bool ended = first.sectionLine;
+    // Every part is waited for, since each reads the file's bytes; those after the section's
+    // end are dropped.
+    for (std::future<KeptLines>& part : later) {
+        KeptLines kept = part.get();
+        if (!ended) {
+            entries.insert(entries.end(), kept.entries.begin(), kept.entries.end());
+            ended = kept.sectionLine;
+        }
+    }
+    ShareFirstValues(entries);
     return entries;
 }
 

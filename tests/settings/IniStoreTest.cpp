@@ -774,6 +774,40 @@ TEST(IniPropertyTest, RandomFilesReadTheKeyLinesThatReadingLineByLineReads)
         }
         ASSERT_EQ(IniReadSection(ini, section), expected);
         ASSERT_EQ(IniReadSection(ini, section, startsWithA), expectedA);
+        if (round % 10 == 0) {
+            // In parts that start and end anywhere in the lines, the section's end among them.
+            for (const std::size_t partBytes : {std::size_t{1}, std::size_t{7}, ini.size() / 3}) {
+                ASSERT_EQ(IniReadSection(ini, section, startsWithA, partBytes), expectedA)
+                    << partBytes << " bytes a part";
+            }
+        }
+    }
+}
+
+TEST(IniPropertyTest, EachPartStartsAtTheFirstLineAfterItsPlace)
+{
+    constexpr std::string_view kAlphabet = "\r\n\r\n=a \0"sv;
+    std::mt19937 random(8);
+    const auto pick = [&random](std::size_t size) {
+        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
+    };
+    for (int round = 0; round < 2000; ++round) {
+        std::string ini;
+        const std::size_t length = pick(40);
+        for (std::size_t i = 0; i < length; ++i) {
+            ini.push_back(kAlphabet[pick(kAlphabet.size())]);
+        }
+        SCOPED_TRACE(testing::PrintToString(ini));
+        std::vector<std::size_t> starts;
+        ini_lines::LineReader reader(ini);
+        for (ini_lines::Line line; reader.Next(line);) {
+            starts.push_back(line.begin);
+        }
+        starts.push_back(ini.size());
+        for (std::size_t at = 0; at < ini.size(); ++at) {
+            const std::size_t next = *std::upper_bound(starts.begin(), starts.end(), at);
+            ASSERT_EQ(ini_lines::NextLineStart(ini, at), next) << "after " << at;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "io/FileDescriptor.h"
 #include "io/LargePages.h"
+#include "io/ReadLease.h"
 #include "io/SystemError.h"
 #include "settings/LongLineReducer.h"
 
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,6 +74,36 @@ int OpenForReading(const std::filesystem::path& path)
 }
 
 } // namespace
+
+void SettingsBytes::Free::operator()(char* data) const
+{
+    if (mapped != 0) {
+        ::munmap(data, mapped);
+    } else {
+        std::free(data);
+    }
+}
+
+std::optional<SettingsBytes> SettingsBytes::Map(FileDescriptor& file)
+{
+    // The size that counts is the one once the lease holds: no writer can change it after that.
+    struct stat status
+    {};
+    if (!TakeReadLease(file.Get()) || ::fstat(file.Get(), &status) != 0 || Refusal(status) ||
+        status.st_size == 0) {
+        return std::nullopt;
+    }
+    const auto size = static_cast<std::size_t>(status.st_size);
+    void* const data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.Get(), 0);
+    if (data == MAP_FAILED) {
+        return std::nullopt;
+    }
+    SettingsBytes bytes;
+    bytes.leased_ = std::move(file);
+    bytes.data_ = Buffer(static_cast<char*>(data), Free{size});
+    bytes.size_ = size;
+    return bytes;
+}
 
 // The buffer is not filled with zeros before the read: for a file of megabytes that would write
 // every page once more than the read does.
@@ -178,6 +210,28 @@ std::optional<SettingsBytes> ReadSettingsFile(const std::filesystem::path& path,
 {
     std::string failure;
     return ReadSettingsBuffer(path, failure, longLines);
+}
+
+std::optional<SettingsBytes> ReadSettingsFileBriefly(const std::filesystem::path& path,
+                                                     LongLines longLines)
+{
+    // Below this a read into memory malloc has at hand costs less than a mapping and its lease.
+    constexpr std::uintmax_t kMapFrom = std::uintmax_t{128} * 1024;
+    FileDescriptor file(OpenForReading(path));
+    struct stat status
+    {};
+    if (!file.Valid() || ::fstat(file.Get(), &status) != 0) {
+        return std::nullopt;
+    }
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (S_ISREG(status.st_mode) && size >= kMapFrom &&
+        (longLines == LongLines::Keep || size <= kShortenLongLinesFrom)) {
+        if (std::optional<SettingsBytes> mapped = SettingsBytes::Map(file)) {
+            return mapped;
+        }
+    }
+    std::string failure;
+    return ReadSettingsBuffer(file.Get(), failure, longLines);
 }
 
 std::optional<std::string> ReadSettingsBytes(int fd, std::string& failure)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/FileDescriptor.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -22,7 +24,7 @@ enum class LongLines
 };
 inline constexpr std::uintmax_t kShortenLongLinesFrom = std::uintmax_t{16} * 1024 * 1024;
 
-// A settings file's bytes as read.
+// A settings file's bytes as read, or as mapped by ReadSettingsFileBriefly.
 class SettingsBytes
 {
 public:
@@ -31,12 +33,23 @@ public:
 private:
     friend std::optional<SettingsBytes> ReadSettingsBuffer(int fd, std::string& failure,
                                                            LongLines longLines);
+    friend std::optional<SettingsBytes> ReadSettingsFileBriefly(const std::filesystem::path& path,
+                                                                LongLines longLines);
 
     struct Free
     {
-        void operator()(char* data) const { std::free(data); }
+        // A default argument or member initialiser would not count before SettingsBytes is
+        // complete, and unique_ptr asks whether a Free can be made from nothing before that.
+        Free() : mapped(0) {}
+        explicit Free(std::size_t mappedBytes) : mapped(mappedBytes) {}
+        void operator()(char* data) const;
+
+        std::size_t mapped; // the bytes of a mapping, or 0 for memory of AllocateLargePages
     };
     using Buffer = std::unique_ptr<char, Free>;
+    // The file mapped, on `file`, which holds a read lease for as long as the mapping lasts;
+    // nothing when it cannot be.
+    static std::optional<SettingsBytes> Map(FileDescriptor& file);
     static Buffer Allocate(std::size_t& size);
     // A buffer of at least `atLeast` bytes in place of `data`, with its first `kept` bytes.
     static void Grow(Buffer& data, std::size_t& capacity, std::size_t atLeast, std::size_t kept);
@@ -45,6 +58,7 @@ private:
     static std::optional<SettingsBytes> ReadShortened(int fd, std::size_t size,
                                                       std::string& failure);
 
+    FileDescriptor leased_; // goes after the mapping, whose lease it holds
     Buffer data_;
     std::size_t size_ = 0;
 };
@@ -61,6 +75,13 @@ std::optional<SettingsBytes> ReadSettingsBuffer(int fd, std::string& failure,
 // ReadSettingsBuffer without the reason, for a reader to which a file it cannot read holds no keys.
 std::optional<SettingsBytes> ReadSettingsFile(const std::filesystem::path& path,
                                               LongLines longLines = LongLines::Keep);
+// ReadSettingsFile for bytes held only while one Save or render reads them, never kept: a large
+// file is mapped, not copied, under a read lease, so that no other program can truncate the file
+// under the mapping; another program's open of the file for writing waits until the bytes go.
+// Where no lease can be had (another program holds the file open for writing, a file of another
+// owner, a file system without leases) the file is read as ReadSettingsFile reads it.
+std::optional<SettingsBytes> ReadSettingsFileBriefly(const std::filesystem::path& path,
+                                                     LongLines longLines);
 // ReadSettingsBuffer as a string, for a caller that edits the bytes.
 std::optional<std::string> ReadSettingsBytes(int fd, std::string& failure);
 

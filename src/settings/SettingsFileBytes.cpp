@@ -84,13 +84,13 @@ void SettingsBytes::Free::operator()(char* data) const
     }
 }
 
-std::optional<SettingsBytes> SettingsBytes::Map(FileDescriptor& file)
+std::optional<SettingsBytes> SettingsBytes::Map(FileDescriptor& file, std::uintmax_t mostBytes)
 {
     // The size that counts is the one once the lease holds: no writer can change it after that.
     struct stat status
     {};
     if (!TakeReadLease(file.Get()) || ::fstat(file.Get(), &status) != 0 || Refusal(status) ||
-        status.st_size == 0) {
+        status.st_size == 0 || static_cast<std::uintmax_t>(status.st_size) > mostBytes) {
         return std::nullopt;
     }
     const auto size = static_cast<std::size_t>(status.st_size);
@@ -223,10 +223,12 @@ std::optional<SettingsBytes> ReadSettingsFileBriefly(const std::filesystem::path
     if (!file.Valid() || ::fstat(file.Get(), &status) != 0) {
         return std::nullopt;
     }
+    // A file whose long lines would be shortened is read in pieces instead.
+    const std::uintmax_t mostBytes =
+        longLines == LongLines::Keep ? kMaxSettingsFileBytes : kShortenLongLinesFrom;
     const auto size = static_cast<std::uintmax_t>(status.st_size);
-    if (S_ISREG(status.st_mode) && size >= kMapFrom &&
-        (longLines == LongLines::Keep || size <= kShortenLongLinesFrom)) {
-        if (std::optional<SettingsBytes> mapped = SettingsBytes::Map(file)) {
+    if (S_ISREG(status.st_mode) && size >= kMapFrom && size <= mostBytes) {
+        if (std::optional<SettingsBytes> mapped = SettingsBytes::Map(file, mostBytes)) {
             return mapped;
         }
     }

@@ -48,8 +48,8 @@ private:
     };
     using Buffer = std::unique_ptr<char, Free>;
     // The file mapped, on `file`, which holds a read lease for as long as the mapping lasts;
-    // nothing when it cannot be.
-    static std::optional<SettingsBytes> Map(FileDescriptor& file);
+    // nothing when it cannot be, or when the file holds more than `mostBytes`.
+    static std::optional<SettingsBytes> Map(FileDescriptor& file, std::uintmax_t mostBytes);
     static Buffer Allocate(std::size_t& size);
     // A buffer of at least `atLeast` bytes in place of `data`, with its first `kept` bytes.
     static void Grow(Buffer& data, std::size_t& capacity, std::size_t atLeast, std::size_t kept);

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Where the first of a few bytes stands in `text` from `from` on, or the size when none does.
 // Sixteen bytes are compared at once (GCC and Clang lower the vector type to the machine's
@@ -68,3 +73,69 @@ template <char... Sought> std::size_t FindFirstOf(std::string_view text, std::si
     }
     return text.size();
 }
+
+namespace byte_search {
+
+using Block16 = unsigned char __attribute__((vector_size(16)));
+
+enum class Packing
+{
+    Machine, // the target's own instruction where it has one
+    Plain    // any target
+};
+
+// A compared block, a byte of ones where a sought byte stands, as one bit a byte: the first
+// byte's is the lowest. Plainly, the top bit of each of eight bytes is gathered into the top byte
+// of a word by one multiplication (each bit lands on its own place, so nothing carries).
+template <Packing packing, typename Found> std::uint32_t PackedBits(Found found)
+{
+#if defined(__SSE2__)
+    if constexpr (packing == Packing::Machine) {
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(std::bit_cast<__m128i>(found)));
+    }
+#endif
+    std::array<std::uint64_t, 2> halves{};
+    std::memcpy(halves.data(), &found, sizeof found);
+    std::uint32_t bits = 0;
+    for (std::size_t half = 0; half < halves.size(); ++half) {
+        std::uint64_t word = halves[half];
+        if constexpr (std::endian::native == std::endian::big) {
+            word = __builtin_bswap64(word);
+        }
+        const auto packed = ((word & 0x8080808080808080ULL) * 0x0002040810204081ULL) >> 56;
+        bits |= static_cast<std::uint32_t>(packed) << (8 * half);
+    }
+    return bits;
+}
+
+} // namespace byte_search
+
+// 64 bytes, compared sixteen at a time, and the places of the bytes sought as one bit a byte,
+// the first byte's the lowest. A reader of many short lines takes the masks of a block once and
+// finds each line's bytes in them by a count of zero bits, where a search for each would start
+// over.
+class ByteBlock
+{
+public:
+    static constexpr std::size_t kSize = 64;
+
+    // The kSize bytes from `at` on.
+    explicit ByteBlock(const char* at) { std::memcpy(parts_.data(), at, sizeof parts_); }
+
+    template <char... Sought> std::uint64_t Mask() const
+    {
+        return MaskBy<byte_search::Packing::Machine, Sought...>();
+    }
+
+    template <byte_search::Packing packing, char... Sought> std::uint64_t MaskBy() const
+    {
+        const auto part = [this](std::size_t index) {
+            const auto found = ((parts_[index] == static_cast<unsigned char>(Sought)) | ...);
+            return std::uint64_t{byte_search::PackedBits<packing>(found)} << (16 * index);
+        };
+        return part(0) | part(1) | part(2) | part(3);
+    }
+
+private:
+    std::array<byte_search::Block16, 4> parts_;
+};

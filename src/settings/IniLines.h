@@ -2,7 +2,11 @@
 
 #include "io/ByteSearch.h"
 
+#include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -69,10 +73,16 @@ class LineReader
 {
 public:
     // Reads from `from` on, which must be the start of a line.
-    explicit LineReader(std::string_view ini, std::size_t from = 0) : ini_(ini), at_(from) {}
+    explicit LineReader(std::string_view ini, std::size_t from = 0) : ini_(ini), at_(from)
+    {
+        if (from < ini.size()) {
+            Scan(from);
+        }
+    }
 
-    // Each byte of a line is looked at once: the search for its end finds the first '=' of a
-    // line that may be a key line on the way.
+    // The line ends and '=' of 64 bytes at a time are found at once, one bit a byte, and each
+    // line takes its own from those bits in turn: a settings file's lines are short, and a search
+    // for each of them would spend more on starting and stopping than on the bytes.
     bool Next(Line& line)
     {
         if (at_ >= ini_.size()) {
@@ -84,29 +94,67 @@ public:
         line.kind = first == '['                       ? LineKind::Section
                     : first == ';' || IsLineEnd(first) ? LineKind::Other
                                                        : LineKind::MaybeKey;
-        if (line.kind == LineKind::MaybeKey) {
-            line.equals = FindFirstOf<'\r', '\n', '='>(ini_, line.textBegin);
-            const bool equals = line.equals < ini_.size() && ini_[line.equals] == '=';
-            line.end = equals ? FindFirstOf<'\r', '\n'>(ini_, line.equals + 1) : line.equals;
-        } else {
-            line.end = FindFirstOf<'\r', '\n'>(ini_, line.textBegin);
+        // Blanks are not marked: the first mark left is the line's first line end or '='.
+        std::size_t mark = TakeMark();
+        bool keyLine = false;
+        line.equals = mark;
+        if (IsEquals(mark)) {
+            keyLine = line.kind == LineKind::MaybeKey;
+            do {
+                mark = TakeMark();
+            } while (IsEquals(mark));
         }
-        if (line.kind != LineKind::MaybeKey || line.equals == line.end) {
-            line.equals = line.end;
+        line.end = mark;
+        if (!keyLine) {
+            line.equals = mark;
         }
-        line.next = line.end;
-        if (line.next < ini_.size()) {
-            const bool crLf = ini_[line.next] == '\r' && line.next + 1 < ini_.size() &&
-                              ini_[line.next + 1] == '\n';
-            line.next += crLf ? 2U : 1U;
+        line.next = mark;
+        if (mark < ini_.size()) {
+            ++line.next;
+            if (ini_[mark] == '\r' && line.next < ini_.size() && ini_[line.next] == '\n') {
+                ++line.next;
+                TakeMark();
+            }
         }
         at_ = line.next;
         return true;
     }
 
 private:
+    bool IsEquals(std::size_t at) const { return at < ini_.size() && ini_[at] == '='; }
+
+    // The marks of the block from `at` on, which must be within the text; the bytes past its
+    // end read as unmarked.
+    void Scan(std::size_t at)
+    {
+        block_ = at;
+        if (ini_.size() - at >= ByteBlock::kSize) {
+            marks_ = ByteBlock(ini_.data() + at).Mask<'\r', '\n', '='>();
+        } else {
+            std::array<char, ByteBlock::kSize> tail{};
+            std::memcpy(tail.data(), ini_.data() + at, ini_.size() - at);
+            marks_ = ByteBlock(tail.data()).Mask<'\r', '\n', '='>();
+        }
+    }
+
+    // The place of the next line end or '=' not yet taken, or the size when none is left.
+    std::size_t TakeMark()
+    {
+        while (marks_ == 0) {
+            if (ini_.size() - block_ <= ByteBlock::kSize) {
+                return ini_.size();
+            }
+            Scan(block_ + ByteBlock::kSize);
+        }
+        const auto mark = block_ + static_cast<std::size_t>(std::countr_zero(marks_));
+        marks_ &= marks_ - 1;
+        return mark;
+    }
+
     std::string_view ini_;
     std::size_t at_;
+    std::size_t block_ = 0;   // where the block of the marks starts
+    std::uint64_t marks_ = 0; // the line ends and '=' of the block, those taken cleared
 };
 
 struct KeyLine

@@ -2,7 +2,6 @@
 
 #include "io/FileDescriptor.h"
 #include "io/LargePages.h"
-#include "io/ReadLease.h"
 #include "io/SystemError.h"
 #include "settings/LongLineReducer.h"
 
@@ -11,7 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,36 +72,6 @@ int OpenForReading(const std::filesystem::path& path)
 }
 
 } // namespace
-
-void SettingsBytes::Free::operator()(char* data) const
-{
-    if (mapped != 0) {
-        ::munmap(data, mapped);
-    } else {
-        std::free(data);
-    }
-}
-
-std::optional<SettingsBytes> SettingsBytes::Map(FileDescriptor& file, std::uintmax_t mostBytes)
-{
-    // The size that counts is the one once the lease holds: no writer can change it after that.
-    struct stat status
-    {};
-    if (!TakeReadLease(file.Get()) || ::fstat(file.Get(), &status) != 0 || Refusal(status) ||
-        status.st_size == 0 || static_cast<std::uintmax_t>(status.st_size) > mostBytes) {
-        return std::nullopt;
-    }
-    const auto size = static_cast<std::size_t>(status.st_size);
-    void* const data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.Get(), 0);
-    if (data == MAP_FAILED) {
-        return std::nullopt;
-    }
-    SettingsBytes bytes;
-    bytes.leased_ = std::move(file);
-    bytes.data_ = Buffer(static_cast<char*>(data), Free{size});
-    bytes.size_ = size;
-    return bytes;
-}
 
 // The buffer is not filled with zeros before the read: for a file of megabytes that would write
 // every page once more than the read does.
@@ -228,8 +196,10 @@ std::optional<SettingsBytes> ReadSettingsFileBriefly(const std::filesystem::path
         longLines == LongLines::Keep ? kMaxSettingsFileBytes : kShortenLongLinesFrom;
     const auto size = static_cast<std::uintmax_t>(status.st_size);
     if (S_ISREG(status.st_mode) && size >= kMapFrom && size <= mostBytes) {
-        if (std::optional<SettingsBytes> mapped = SettingsBytes::Map(file, mostBytes)) {
-            return mapped;
+        if (std::optional<LeasedMapping> mapped = LeasedMapping::Map(file, mostBytes)) {
+            SettingsBytes bytes;
+            bytes.mapped_ = std::move(mapped);
+            return bytes;
         }
     }
     std::string failure;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "io/FileDescriptor.h"
+#include "io/LeasedMapping.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -28,7 +28,10 @@ inline constexpr std::uintmax_t kShortenLongLinesFrom = std::uintmax_t{16} * 102
 class SettingsBytes
 {
 public:
-    std::string_view View() const { return {data_.get(), size_}; }
+    std::string_view View() const
+    {
+        return mapped_ ? mapped_->View() : std::string_view(data_.get(), size_);
+    }
 
 private:
     friend std::optional<SettingsBytes> ReadSettingsBuffer(int fd, std::string& failure,
@@ -38,18 +41,9 @@ private:
 
     struct Free
     {
-        // A default argument or member initialiser would not count before SettingsBytes is
-        // complete, and unique_ptr asks whether a Free can be made from nothing before that.
-        Free() : mapped(0) {}
-        explicit Free(std::size_t mappedBytes) : mapped(mappedBytes) {}
-        void operator()(char* data) const;
-
-        std::size_t mapped; // the bytes of a mapping, or 0 for memory of AllocateLargePages
+        void operator()(char* data) const { std::free(data); }
     };
     using Buffer = std::unique_ptr<char, Free>;
-    // The file mapped, on `file`, which holds a read lease for as long as the mapping lasts;
-    // nothing when it cannot be, or when the file holds more than `mostBytes`.
-    static std::optional<SettingsBytes> Map(FileDescriptor& file, std::uintmax_t mostBytes);
     static Buffer Allocate(std::size_t& size);
     // A buffer of at least `atLeast` bytes in place of `data`, with its first `kept` bytes.
     static void Grow(Buffer& data, std::size_t& capacity, std::size_t atLeast, std::size_t kept);
@@ -58,9 +52,9 @@ private:
     static std::optional<SettingsBytes> ReadShortened(int fd, std::size_t size,
                                                       std::string& failure);
 
-    FileDescriptor leased_; // goes after the mapping, whose lease it holds
     Buffer data_;
     std::size_t size_ = 0;
+    std::optional<LeasedMapping> mapped_; // in place of data_
 };
 
 // The whole settings file as stored, or nothing with the reason in `failure`. Refuses what is not

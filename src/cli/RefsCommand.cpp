@@ -4,7 +4,9 @@
 #include "cli/ReferenceImport.h"
 #include "cli/TypedReference.h"
 #include "format/DelimitedText.h"
+#include "io/FileDescriptor.h"
 #include "io/LargePages.h"
+#include "io/LeasedMapping.h"
 #include "io/Windows1251.h"
 #include "settings/BiographyList.h"
 #include "settings/ReferenceEdits.h"
@@ -13,9 +15,12 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <fcntl.h>
 #include <fstream>
 #include <istream>
+#include <limits>
 #include <ostream>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace {
@@ -47,25 +52,52 @@ std::optional<std::string> ReadAll(std::istream& stream, std::string_view name, 
     return bytes;
 }
 
-std::optional<std::string> ReadImportFile(const std::string& name, std::istream& in,
-                                          std::string& error)
+// An import file's bytes: mapped where it is a regular file, read as they come otherwise.
+struct ImportFile
+{
+    std::optional<LeasedMapping> mapped;
+    std::string read;
+
+    std::string_view View() const { return mapped ? mapped->View() : std::string_view(read); }
+};
+
+std::optional<ImportFile> ReadImportFile(const std::string& name, std::istream& in,
+                                         std::string& error)
 {
     if (name == "-") {
-        return ReadAll(in, "standard input", error);
+        std::optional<std::string> read = ReadAll(in, "standard input", error);
+        return read ? std::optional<ImportFile>(ImportFile{std::nullopt, std::move(*read)})
+                    : std::nullopt;
     }
     std::error_code folder;
     if (std::filesystem::is_directory(name, folder)) {
         error = "can't read " + name + ": it is a folder";
         return std::nullopt;
     }
-    std::ifstream file(name, std::ios::binary);
-    if (!file) {
+    // The rows are read once and let go, so a regular file is mapped rather than copied. A pipe
+    // is never opened here: an open and a close would end the writer waiting on it.
+    struct stat status
+    {};
+    if (::stat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+        FileDescriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (file.Valid()) {
+            if (std::optional<LeasedMapping> mapped =
+                    LeasedMapping::Map(file, std::numeric_limits<std::uintmax_t>::max())) {
+                return ImportFile{std::move(mapped), {}};
+            }
+        }
+    }
+    std::ifstream stream(name, std::ios::binary);
+    if (!stream) {
         error = "can't read " + name + ": " + std::generic_category().message(errno);
         return std::nullopt;
     }
     std::error_code sizeUnknown; // a pipe or device: read as it comes
     const std::uintmax_t size = std::filesystem::file_size(name, sizeUnknown);
-    return ReadAll(file, name, error, sizeUnknown ? 0 : static_cast<std::size_t>(size));
+    std::optional<std::string> read =
+        ReadAll(stream, name, error, sizeUnknown ? 0 : static_cast<std::size_t>(size));
+    return read ? std::optional<ImportFile>(ImportFile{std::nullopt, std::move(*read)})
+                : std::nullopt;
 }
 
 class RefsRun
@@ -233,13 +265,13 @@ private:
     {
         const std::string& name = Argument(0);
         std::string error;
-        std::optional<std::string> text = ReadImportFile(name, in_, error);
-        if (!text) {
+        std::optional<ImportFile> file = ReadImportFile(name, in_, error);
+        if (!file) {
             Report(err_, error);
             return kExitFailure;
         }
-        const ImportRows rows = ReadImportRows(*text, request_.separator);
-        text.reset(); // the rows hold all the batch needs
+        const ImportRows rows = ReadImportRows(file->View(), request_.separator);
+        file.reset(); // the rows hold all the batch needs
         if (rows.malformed) {
             Report(err_, name + ": line " + std::to_string(rows.malformed->line) + ": " +
                              rows.malformed->reason + "; nothing imported");

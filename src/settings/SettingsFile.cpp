@@ -149,7 +149,7 @@ SettingsSnapshot ReadSettingsSnapshot(const std::filesystem::path& programDirect
         return {std::move(held.message), {}};
     }
     return {std::nullopt,
-            ReadSettingsFile(settings.path, LongLines::Shorten).value_or(SettingsBytes())};
+            ReadSettingsFileBriefly(settings.path, LongLines::Shorten).value_or(SettingsBytes())};
 }
 
 std::filesystem::path GetProgramDirectory()

@@ -74,7 +74,8 @@ std::vector<std::string> ReadKeysFrom(std::string_view ini, std::string_view sec
 // stops the Save when LocateSettingsFile refuses the file. A file found but unreadable reads as
 // empty, as each of its keys would. The text is for the reads of a Save alone (its templates, the
 // references its release may link, which sections it has): a line too long for them to see whole
-// may be shortened (LongLines::Shorten), so it is never written back.
+// may be shortened (LongLines::Shorten), so it is never written back. It is held only while the
+// Save or render runs: a large file is mapped under a read lease (ReadSettingsFileBriefly).
 struct SettingsSnapshot
 {
     std::optional<std::string> failure;

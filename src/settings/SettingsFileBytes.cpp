@@ -180,6 +180,32 @@ std::optional<SettingsBytes> ReadSettingsFile(const std::filesystem::path& path,
     return ReadSettingsBuffer(path, failure, longLines);
 }
 
+std::optional<SettingsBytes> ReadSettingsFileBriefly(const std::filesystem::path& path,
+                                                     LongLines longLines)
+{
+    // Below this a read into memory malloc has at hand costs less than a mapping and its lease.
+    constexpr std::uintmax_t kMapFrom = std::uintmax_t{128} * 1024;
+    FileDescriptor file(OpenForReading(path));
+    struct stat status
+    {};
+    if (!file.Valid() || ::fstat(file.Get(), &status) != 0) {
+        return std::nullopt;
+    }
+    // A file whose long lines would be shortened is read in pieces instead.
+    const std::uintmax_t mostBytes =
+        longLines == LongLines::Keep ? kMaxSettingsFileBytes : kShortenLongLinesFrom;
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (S_ISREG(status.st_mode) && size >= kMapFrom && size <= mostBytes) {
+        if (std::optional<LeasedMapping> mapped = LeasedMapping::Map(file, mostBytes)) {
+            SettingsBytes bytes;
+            bytes.mapped_ = std::move(mapped);
+            return bytes;
+        }
+    }
+    std::string failure;
+    return ReadSettingsBuffer(file.Get(), failure, longLines);
+}
+
 std::optional<std::string> ReadSettingsBytes(int fd, std::string& failure)
 {
     const std::optional<SettingsBytes> bytes = ReadSettingsBuffer(fd, failure);

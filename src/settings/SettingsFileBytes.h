@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LeasedMapping.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -22,15 +24,20 @@ enum class LongLines
 };
 inline constexpr std::uintmax_t kShortenLongLinesFrom = std::uintmax_t{16} * 1024 * 1024;
 
-// A settings file's bytes as read.
+// A settings file's bytes as read, or as mapped by ReadSettingsFileBriefly.
 class SettingsBytes
 {
 public:
-    std::string_view View() const { return {data_.get(), size_}; }
+    std::string_view View() const
+    {
+        return mapped_ ? mapped_->View() : std::string_view(data_.get(), size_);
+    }
 
 private:
     friend std::optional<SettingsBytes> ReadSettingsBuffer(int fd, std::string& failure,
                                                            LongLines longLines);
+    friend std::optional<SettingsBytes> ReadSettingsFileBriefly(const std::filesystem::path& path,
+                                                                LongLines longLines);
 
     struct Free
     {
@@ -47,6 +54,7 @@ private:
 
     Buffer data_;
     std::size_t size_ = 0;
+    std::optional<LeasedMapping> mapped_; // in place of data_
 };
 
 // The whole settings file as stored, or nothing with the reason in `failure`. Refuses what is not
@@ -61,6 +69,13 @@ std::optional<SettingsBytes> ReadSettingsBuffer(int fd, std::string& failure,
 // ReadSettingsBuffer without the reason, for a reader to which a file it cannot read holds no keys.
 std::optional<SettingsBytes> ReadSettingsFile(const std::filesystem::path& path,
                                               LongLines longLines = LongLines::Keep);
+// ReadSettingsFile for bytes held only while one Save or render reads them, never kept: a large
+// file is mapped, not copied, under a read lease, so that no other program can truncate the file
+// under the mapping; another program's open of the file for writing waits until the bytes go.
+// Where no lease can be had (another program holds the file open for writing, a file of another
+// owner, a file system without leases) the file is read as ReadSettingsFile reads it.
+std::optional<SettingsBytes> ReadSettingsFileBriefly(const std::filesystem::path& path,
+                                                     LongLines longLines);
 // ReadSettingsBuffer as a string, for a caller that edits the bytes.
 std::optional<std::string> ReadSettingsBytes(int fd, std::string& failure);
 

@@ -2,12 +2,12 @@
 
 #include "io/FileCommit.h"
 #include "io/FileDescriptor.h"
+#include "io/ReadLease.h"
 #include "io/SystemError.h"
 #include "settings/SettingsFileBytes.h"
 
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -105,21 +105,6 @@ std::optional<std::string> LockNamedFile(const fs::path& path, FileDescriptor& l
     return failure;
 }
 
-// A break of the lease is signalled with SIGIO, whose default ends the process; the break is read
-// with F_GETLEASE instead, so the signal is ignored unless someone has taken it for their own use.
-void IgnoreLeaseBreakSignal()
-{
-    static const bool ignored = [] {
-        struct sigaction current
-        {};
-        if (::sigaction(SIGIO, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
-            std::signal(SIGIO, SIG_IGN);
-        }
-        return true;
-    }();
-    static_cast<void>(ignored);
-}
-
 // A read lease on the open settings file. Where none can be had (a file of another owner, a file
 // system without leases), Broken() stays false and the comparison alone guards.
 class ReadLease
@@ -133,10 +118,9 @@ public:
     // Waits while another process holds the file open for writing.
     std::optional<std::string> Take()
     {
-        IgnoreLeaseBreakSignal();
         return WaitFor(
             [this] {
-                held_ = ::fcntl(fd_, F_SETLEASE, F_RDLCK) == 0;
+                held_ = TakeReadLease(fd_);
                 return held_ || errno != EAGAIN;
             },
             kOpenElsewhere);

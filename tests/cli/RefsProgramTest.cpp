@@ -3,10 +3,14 @@
 #include "support/TempFolder.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <QProcessEnvironment>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 // Runs the built sleevescribe-refs as a user would and compares the whole settings file after.
@@ -234,6 +238,55 @@ TEST_F(RefsProgramTest, ImportWithReplaceTakesTheUrlsOfKnownNames)
                   "\xC0\xED\xED\xE0_\xCF\xE5\xF2\xF0\xEE\xE2\xE0=http://anna\r\n"
                   "Bob=http://b\r\n" +
                   kTail);
+}
+
+// The file to import may be a regular file, one another program holds open for writing (no
+// lease can be had on it, so it is read rather than mapped) or a named pipe that a writer feeds
+// (never mapped): each imports the same.
+TEST_F(RefsProgramTest, ImportsFromAFileOfAnyKind)
+{
+    const std::string rows = "Zoe\thttp://zz\nAnn Smith\thttp://a\nBob\thttp://b\n";
+    const std::string imported = kHead +
+                                 "Ann_Smith=http://a\r\n; kept\r\nZoe=http://zz\r\n"
+                                 "\xC0\xED\xED\xE0_\xCF\xE5\xF2\xF0\xEE\xE2\xE0=http://anna\r\n"
+                                 "Bob=http://b\r\n" +
+                                 kTail;
+    enum class Source
+    {
+        Regular,
+        OpenForWriting,
+        Pipe
+    };
+    for (const Source source : {Source::Regular, Source::OpenForWriting, Source::Pipe}) {
+        SCOPED_TRACE(static_cast<int>(source));
+        WriteBytes(Settings(), kSettings);
+        const fs::path file = folder_.Path() / "refs.tsv";
+        fs::remove(file);
+        int writer = -1;
+        std::jthread feeder;
+        if (source == Source::Pipe) {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+            feeder = std::jthread([&file, &rows] {
+                const int pipe = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+                if (pipe >= 0) {
+                    static_cast<void>(::write(pipe, rows.data(), rows.size()));
+                    ::close(pipe);
+                }
+            });
+        } else {
+            WriteBytes(file, rows);
+        }
+        if (source == Source::OpenForWriting) {
+            writer = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+            ASSERT_GE(writer, 0);
+        }
+        const RefsRun run = Run({"import", "--replace", file.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(ReadBytes(Settings()), imported);
+        if (writer >= 0) {
+            ::close(writer);
+        }
+    }
 }
 
 TEST_F(RefsProgramTest, ABadRowChangesNothingUnlessSkipped)

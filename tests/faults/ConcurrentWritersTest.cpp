@@ -1,11 +1,13 @@
 #include "ChildProcess.h"
 #include "FaultData.h"
 #include "settings/IniStore.h"
+#include "settings/SettingsFile.h"
 
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -121,6 +123,42 @@ TEST(ConcurrentWritersTest, AnEditorSavingInPlaceWhileAReferenceIsAddedLosesNoth
     std::printf("[figures] in-place editor: %d rounds, both writes kept in %d, the editor's save "
                 "after the reference in %d, nothing lost\n",
                 kRounds, bothKept, editorLast);
+}
+
+// A Save or render reads a large settings file mapped, not copied. An editor that saves the file
+// in place meanwhile waits until the read is over, so the reader's bytes stay the file as it was
+// (an editor truncating a mapped file would otherwise end the reader with SIGBUS); and where
+// another program holds the file open for writing, the file is read instead, the same bytes.
+TEST(ConcurrentWritersTest, AnEditorSavingInPlaceWhileALargeFileIsReadWaitsForTheRead)
+{
+    const TempFolder folder;
+    const std::string original =
+        SettingsWithReferences("http://example.org/bio/Ann_Smith", OtherReferences(30000));
+    ASSERT_GT(original.size(), std::size_t{1} << 20);
+    const fs::path settings = folder.Write("Sleevescribe.ini", original);
+    const std::string edited = "[Personnel]\r\nBob=http://example.org/bob\r\n";
+    std::optional<ChildProcess> editor;
+    {
+        const SettingsSnapshot snapshot = ReadSettingsSnapshot(folder.Path());
+        // A program of its own, as an editor is: a forked copy of this one would hold the lease.
+        editor.emplace(std::vector<std::string>{"/bin/sh", "-c", "printf '%s' \"$0\" > \"$1\"",
+                                                edited, settings.string()});
+        std::this_thread::sleep_for(300ms);
+        EXPECT_EQ(fs::file_size(settings), original.size()) << "the editor did not wait";
+        EXPECT_TRUE(SameBytes(std::string(snapshot.Text()), original));
+    }
+    const ChildOutcome outcome = editor->Wait();
+    EXPECT_TRUE(outcome.Succeeded()) << outcome.errors;
+    EXPECT_TRUE(SameBytes(FileBytes(settings), edited));
+
+    WriteBytes(settings, original);
+    const int writer = ::open(settings.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    {
+        const SettingsSnapshot snapshot = ReadSettingsSnapshot(folder.Path());
+        EXPECT_TRUE(SameBytes(std::string(snapshot.Text()), original));
+    }
+    ::close(writer);
 }
 
 // A writer that holds the lock and never lets go: the next one waits a bounded time and says so.

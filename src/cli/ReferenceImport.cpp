@@ -1,6 +1,7 @@
 #include "cli/ReferenceImport.h"
 
 #include "cli/TypedReference.h"
+#include "io/OwnThread.h"
 #include "settings/IniStore.h"
 
 #include <algorithm>
@@ -109,8 +110,8 @@ ImportRows ReadImportRows(std::string_view text, char separator, std::size_t par
     };
     std::vector<std::future<RowsPart>> later;
     for (std::size_t i = 1; i < starts.size(); ++i) {
-        later.push_back(std::async(std::launch::async | std::launch::deferred, ReadRowsPart, text,
-                                   starts[i], until(i), 1, separator));
+        later.push_back(std::async(kOwnThreadIfPossible, ReadRowsPart, text, starts[i], until(i), 1,
+                                   separator));
     }
     std::vector<RowsPart> parts;
     parts.push_back(ReadRowsPart(text, from, until(0), 1, separator));

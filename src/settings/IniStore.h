@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/LargePages.h"
+#include "io/OwnThread.h"
 #include "settings/IniLines.h"
 
 #include <algorithm>
@@ -275,7 +276,7 @@ std::vector<IniKeyValue> IniReadSection(std::string_view ini, std::string_view s
     starts.push_back(ini.size());
     std::vector<std::future<KeptLines>> later;
     for (std::size_t part = 1; part < parts; ++part) {
-        later.push_back(std::async(std::launch::async, [&, part] {
+        later.push_back(std::async(kOwnThreadIfPossible, [&, part] {
             return KeepKeyLines(ini, starts[part], starts[part + 1], keep);
         }));
     }

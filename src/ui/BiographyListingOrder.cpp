@@ -1,5 +1,6 @@
 #include "ui/BiographyListingOrder.h"
 
+#include "io/OwnThread.h"
 #include "ui/Windows1251QString.h"
 
 #include <algorithm>
@@ -337,7 +338,7 @@ std::vector<std::uint32_t> BiographyListingOrder::SortedByCodePoints(const Names
         // only read. Merged, equal slices keep the order of their positions, as one sort keeps it.
         const std::size_t half = count / 2;
         std::future<std::span<KeyedPosition>> second =
-            std::async(std::launch::async, sortPart, half, count);
+            std::async(kOwnThreadIfPossible, sortPart, half, count);
         const std::span<KeyedPosition> first = inFirstHalf(sortPart(0, half), entries.get());
         const std::span<KeyedPosition> last = inFirstHalf(second.get(), entries.get() + half);
         sorted = std::span(entries.get() + count, count);

@@ -3,6 +3,7 @@
 #include "dialogs/DialogTextEdit.h"
 #include "dialogs/ProgramResources.h"
 #include "format/RecoveryDrafts.h"
+#include "io/OwnThread.h"
 #include "io/UserStateFolder.h"
 #include "release/CaptureReport.h"
 #include "release/ExportOptions.h"
@@ -36,9 +37,8 @@ StartPreload(const std::filesystem::path& programDirectory)
     std::error_code error;
     const std::uintmax_t size =
         std::filesystem::file_size(programDirectory / kSettingsFileName, error);
-    const std::launch policy = !error && size >= kPreloadFrom
-                                   ? std::launch::async | std::launch::deferred
-                                   : std::launch::deferred;
+    const std::launch policy =
+        !error && size >= kPreloadFrom ? kOwnThreadIfPossible : std::launch::deferred;
     return std::async(policy, PreloadBiographyList, programDirectory);
 }
 

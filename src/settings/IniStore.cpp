@@ -164,6 +164,9 @@ private:
     char* at_;
 };
 
+// A large batch writes its new key lines in parts at once, up to this many.
+constexpr std::size_t kMostKeyLineParts = 4;
+
 // A new key line as a batch writes it: the key, '=', the value as a key line holds it, CR LF.
 std::size_t KeyLineSize(std::string_view key, std::string_view value)
 {
@@ -415,9 +418,8 @@ std::optional<std::string> IniSectionBatch::Apply(std::size_t linesPerPart) cons
         return Unquote(ini_.substr(old.begin, old.end - old.begin)) != values_[i];
     };
     // The new key lines in parts, each of an exact size, so that each part's place is known.
-    constexpr std::size_t kMostParts = 4;
     const std::size_t parts = std::clamp<std::size_t>(
-        added.size() / std::max<std::size_t>(linesPerPart, 1), 1, kMostParts);
+        added.size() / std::max<std::size_t>(linesPerPart, 1), 1, kMostKeyLineParts);
     std::vector<std::size_t> firstLines(parts + 1);
     std::vector<std::size_t> partBytes(parts, 0);
     for (std::size_t part = 0; part < parts; ++part) {

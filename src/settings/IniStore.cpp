@@ -1,14 +1,12 @@
 #include "settings/IniStore.h"
 
 #include "io/LargePages.h"
-#include "io/OwnThread.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <future>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -163,27 +161,6 @@ public:
 private:
     char* at_;
 };
-
-// A large batch writes its new key lines in parts at once, up to this many.
-constexpr std::size_t kMostKeyLineParts = 4;
-
-// A new key line as a batch writes it: the key, '=', the value as a key line holds it, CR LF.
-std::size_t KeyLineSize(std::string_view key, std::string_view value)
-{
-    return key.size() + 1 + value.size() + (NeedsQuotes(value) ? 2 : 0) + kCrLf.size();
-}
-
-void WriteKeyLines(char* at, std::span<const std::string_view> keys,
-                   std::span<const std::string_view> values)
-{
-    PieceWriter out(at);
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        out.Put(keys[i]);
-        out.Put('=');
-        out.PutEncoded(values[i]);
-        out.Put(kCrLf);
-    }
-}
 
 // The first key line of that name in the section.
 std::optional<Line> FindKeyLine(std::string_view ini, std::string_view section,
@@ -406,7 +383,7 @@ void IniSectionBatch::Set(std::string_view key, std::string_view value)
     }
 }
 
-std::optional<std::string> IniSectionBatch::Apply(std::size_t linesPerPart) const
+std::optional<std::string> IniSectionBatch::Apply() const
 {
     if (!holdable_) {
         return std::nullopt;
@@ -417,27 +394,13 @@ std::optional<std::string> IniSectionBatch::Apply(std::size_t linesPerPart) cons
         const StoredValue& old = stored_[i];
         return Unquote(ini_.substr(old.begin, old.end - old.begin)) != values_[i];
     };
-    // The new key lines in parts, each of an exact size, so that each part's place is known.
-    const std::size_t parts = std::clamp<std::size_t>(
-        added.size() / std::max<std::size_t>(linesPerPart, 1), 1, kMostKeyLineParts);
-    std::vector<std::size_t> firstLines(parts + 1);
-    std::vector<std::size_t> partBytes(parts, 0);
-    for (std::size_t part = 0; part < parts; ++part) {
-        firstLines[part] = part * added.size() / parts;
-    }
-    firstLines[parts] = added.size();
-    for (std::size_t part = 0; part < parts; ++part) {
-        for (std::size_t i = firstLines[part]; i < firstLines[part + 1]; ++i) {
-            partBytes[part] += KeyLineSize(addedKeys[i], added[i]);
-        }
-    }
-    // At most this much: each changed value in quotes, a section header and a line end before it.
+    // At most this much: each value in quotes, a section header and a line end before it.
     std::size_t size = ini_.size() + section_.size() + 6;
     for (std::size_t i = 0; i < stored_.size(); ++i) {
         size += changed(i) ? values_[i].size() + 2 : 0;
     }
-    for (const std::size_t bytes : partBytes) {
-        size += bytes;
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        size += addedKeys[i].size() + added[i].size() + 5; // '=', two quotes, CR LF
     }
     std::string result;
     result.reserve(size);
@@ -468,22 +431,12 @@ std::optional<std::string> IniSectionBatch::Apply(std::size_t linesPerPart) cons
             out.Put(section_);
             out.Put("]\r\n");
         }
-        const auto write = [&](std::size_t part, char* at) {
-            const std::size_t first = firstLines[part];
-            const std::size_t count = firstLines[part + 1] - first;
-            WriteKeyLines(at, addedKeys.subspan(first, count), added.subspan(first, count));
-        };
-        std::vector<std::future<void>> later;
-        char* at = out.At() + partBytes[0];
-        for (std::size_t part = 1; part < parts; ++part) {
-            later.push_back(std::async(kOwnThreadIfPossible, write, part, at));
-            at += partBytes[part];
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            out.Put(addedKeys[i]);
+            out.Put('=');
+            out.PutEncoded(added[i]);
+            out.Put(kCrLf);
         }
-        write(0, out.At());
-        for (std::future<void>& part : later) {
-            part.get();
-        }
-        out = PieceWriter(at);
         out.Put(ini_.substr(insertAt_));
     }
     result.resize(static_cast<std::size_t>(out.At() - result.data()));

@@ -166,10 +166,8 @@ public:
     }
 
     // The file with the changes, as IniSetValues gives it; nothing when the section or a key or
-    // value given cannot be held. The new key lines of a large batch are written in parts of
-    // about `linesPerPart` at once, each but the first on a thread of its own.
-    std::optional<std::string> Apply(std::size_t linesPerPart = kLinesPerPart) const;
-    static constexpr std::size_t kLinesPerPart = 16384;
+    // value given cannot be held.
+    std::optional<std::string> Apply() const;
 
 private:
     struct StoredValue

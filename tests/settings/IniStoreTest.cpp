@@ -545,14 +545,6 @@ TEST(IniSetValuesTest, ReadsAsOneWriteAfterAnother)
         }
         const std::optional<std::string> together = IniSetValues(ini, "a", batch);
         ASSERT_TRUE(together.has_value());
-        // A large batch writes its new lines in parts at once: in parts of any size, the same.
-        IniSectionBatch inParts(ini, "a", batch.size());
-        for (const IniKeyValue& change : batch) {
-            inParts.Set(change.key, change.value);
-        }
-        for (const std::size_t linesPerPart : {1U, 2U}) {
-            EXPECT_EQ(inParts.Apply(linesPerPart), together) << "in parts of " << linesPerPart;
-        }
         EXPECT_EQ(Strings(IniListKeys(*together, "a")), Strings(IniListKeys(oneByOne, "a")));
         for (const std::string_view section : names) {
             EXPECT_EQ(IniReadSection(*together, section), IniReadSection(oneByOne, section));

@@ -35,6 +35,17 @@ bool SameName(std::string_view a, std::string_view b)
                                               [&](char x, char y) { return fold(x) == fold(y); });
 }
 
+// A text of fewer than `most` bytes, each drawn from `alphabet`: the bytes that matter to the
+// format, in any order.
+std::string RandomText(std::mt19937& random, std::string_view alphabet, std::size_t most)
+{
+    std::string text(std::uniform_int_distribution<std::size_t>(0, most - 1)(random), '\0');
+    for (char& c : text) {
+        c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+    }
+    return text;
+}
+
 struct ReadCase
 {
     const char* name;
@@ -530,10 +541,7 @@ TEST(IniSetValuesTest, ReadsAsOneWriteAfterAnother)
         return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
     };
     for (int round = 0; round < 2000; ++round) {
-        std::string ini = "[a]\r\n";
-        for (std::size_t i = pick(60); i > 0; --i) {
-            ini.push_back(kAlphabet[pick(kAlphabet.size())]);
-        }
+        const std::string ini = "[a]\r\n" + RandomText(random, kAlphabet, 60);
         std::vector<IniKeyValue> batch(pick(6));
         for (IniKeyValue& change : batch) {
             change = {names[pick(names.size())], values[pick(values.size())]};
@@ -595,11 +603,7 @@ TEST(IniPropertyTest, RandomFilesReadBackEveryWriteAndKeepEverythingElse)
         return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
     };
     for (int round = 0; round < 3000; ++round) {
-        std::string ini;
-        const std::size_t length = pick(80);
-        for (std::size_t i = 0; i < length; ++i) {
-            ini.push_back(kAlphabet[pick(kAlphabet.size())]);
-        }
+        const std::string ini = RandomText(random, kAlphabet, 80);
         const std::string_view section = names[pick(names.size())];
         const std::string_view key = names[pick(names.size())];
         const std::string value(names[pick(names.size())]);
@@ -698,11 +702,7 @@ TEST(IniPropertyTest, RandomFilesFindTheSectionsThatReadingLineByLineFinds)
         return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
     };
     for (int round = 0; round < 20000; ++round) {
-        std::string ini;
-        const std::size_t length = pick(60);
-        for (std::size_t i = 0; i < length; ++i) {
-            ini.push_back(kAlphabet[pick(kAlphabet.size())]);
-        }
+        const std::string ini = RandomText(random, kAlphabet, 60);
         const std::string_view section = names[pick(names.size())];
         SCOPED_TRACE(testing::PrintToString(ini) + " " + testing::PrintToString(section));
         const std::optional<std::vector<std::string>> expected = KeysLineByLine(ini, section);
@@ -788,15 +788,8 @@ TEST(IniPropertyTest, EachPartStartsAtTheFirstLineAfterItsPlace)
 {
     constexpr std::string_view kAlphabet = "\r\n\r\n=a \0"sv;
     std::mt19937 random(8);
-    const auto pick = [&random](std::size_t size) {
-        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
-    };
     for (int round = 0; round < 2000; ++round) {
-        std::string ini;
-        const std::size_t length = pick(40);
-        for (std::size_t i = 0; i < length; ++i) {
-            ini.push_back(kAlphabet[pick(kAlphabet.size())]);
-        }
+        const std::string ini = RandomText(random, kAlphabet, 40);
         SCOPED_TRACE(testing::PrintToString(ini));
         std::vector<std::size_t> starts;
         ini_lines::LineReader reader(ini);

@@ -64,21 +64,28 @@ struct ImportFile
 std::optional<ImportFile> ReadImportFile(const std::string& name, std::istream& in,
                                          std::string& error)
 {
+    const auto read = [&error](std::istream& stream, std::string_view shownName,
+                               std::size_t expectedSize) -> std::optional<ImportFile> {
+        std::optional<std::string> bytes = ReadAll(stream, shownName, error, expectedSize);
+        if (!bytes) {
+            return std::nullopt;
+        }
+        return ImportFile{std::nullopt, std::move(*bytes)};
+    };
     if (name == "-") {
-        std::optional<std::string> read = ReadAll(in, "standard input", error);
-        return read ? std::optional<ImportFile>(ImportFile{std::nullopt, std::move(*read)})
-                    : std::nullopt;
+        return read(in, "standard input", 0);
     }
-    std::error_code folder;
-    if (std::filesystem::is_directory(name, folder)) {
+    struct stat status
+    {};
+    const bool found = ::stat(name.c_str(), &status) == 0;
+    if (found && S_ISDIR(status.st_mode)) {
         error = "can't read " + name + ": it is a folder";
         return std::nullopt;
     }
     // The rows are read once and let go, so a regular file is mapped rather than copied. A pipe
     // is never opened here: an open and a close would end the writer waiting on it.
-    struct stat status
-    {};
-    if (::stat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+    const bool regular = found && S_ISREG(status.st_mode);
+    if (regular) {
         FileDescriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (file.Valid()) {
             if (std::optional<LeasedMapping> mapped =
@@ -92,12 +99,8 @@ std::optional<ImportFile> ReadImportFile(const std::string& name, std::istream& 
         error = "can't read " + name + ": " + std::generic_category().message(errno);
         return std::nullopt;
     }
-    std::error_code sizeUnknown; // a pipe or device: read as it comes
-    const std::uintmax_t size = std::filesystem::file_size(name, sizeUnknown);
-    std::optional<std::string> read =
-        ReadAll(stream, name, error, sizeUnknown ? 0 : static_cast<std::size_t>(size));
-    return read ? std::optional<ImportFile>(ImportFile{std::nullopt, std::move(*read)})
-                : std::nullopt;
+    // A pipe or device is read as it comes.
+    return read(stream, name, regular ? static_cast<std::size_t>(status.st_size) : 0);
 }
 
 class RefsRun

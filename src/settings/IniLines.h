@@ -187,6 +187,25 @@ inline std::optional<KeyLine> ParseKeyLine(std::string_view ini, const Line& lin
 // The start of the line of the first section of that name.
 std::optional<std::size_t> FindSectionLine(std::string_view ini, std::string_view section);
 
+// Calls visit(line, key) for each key line among the lines that start in [from, to), up to the
+// first section line, until it returns false; `from` must start a line. Whether a section line
+// ended it.
+template <typename Visit>
+bool VisitKeyLines(std::string_view ini, std::size_t from, std::size_t to, Visit&& visit)
+{
+    LineReader reader(ini, from);
+    Line line;
+    while (reader.Next(line) && line.begin < to) {
+        if (line.kind == LineKind::Section) {
+            return true;
+        }
+        if (const std::optional<KeyLine> key = ParseKeyLine(ini, line); key && !visit(line, *key)) {
+            return false;
+        }
+    }
+    return false;
+}
+
 // Calls visit(line, key) for each key line of the first section of that name, until it returns
 // false. Returns the section line, or nothing when there is no such section.
 template <typename Visit>
@@ -196,17 +215,9 @@ std::optional<Line> VisitSection(std::string_view ini, std::string_view section,
     if (!start) {
         return std::nullopt;
     }
-    LineReader reader(ini, *start);
-    Line line;
-    reader.Next(line);
-    const Line header = line;
-    while (reader.Next(line) && line.kind != LineKind::Section) {
-        if (const std::optional<KeyLine> key = ParseKeyLine(ini, line)) {
-            if (!visit(line, *key)) {
-                break;
-            }
-        }
-    }
+    Line header;
+    LineReader(ini, *start).Next(header);
+    VisitKeyLines(ini, header.next, ini.size(), visit);
     return header;
 }
 

@@ -113,7 +113,7 @@ template <char... Sought> bool HoldsAnyOf(std::string_view text)
         }
         return any != 0;
     };
-    using Block16 = unsigned char __attribute__((vector_size(16)));
+    using byte_search::Block16;
     using Block8 = unsigned char __attribute__((vector_size(8)));
     if (size >= sizeof(Block16)) {
         for (std::size_t at = 0; at + sizeof(Block16) < size; at += sizeof(Block16)) {

@@ -209,9 +209,6 @@ std::vector<IniKeyValue> IniReadSection(std::string_view ini, std::string_view s
 namespace ini_lines {
 // Gives each entry the value of the first entry whose name matches its own.
 void ShareFirstValues(std::vector<IniKeyValue>& entries);
-} // namespace ini_lines
-
-namespace ini_lines {
 
 // The start of the first line that starts after `at`, or the size when none does.
 std::size_t NextLineStart(std::string_view ini, std::size_t at);
@@ -228,17 +225,12 @@ template <typename Keep>
 KeptLines KeepKeyLines(std::string_view ini, std::size_t from, std::size_t to, Keep& keep)
 {
     KeptLines kept;
-    LineReader reader(ini, from);
-    Line line;
-    while (reader.Next(line) && line.begin < to) {
-        if (line.kind == LineKind::Section) {
-            kept.sectionLine = true;
-            break;
+    kept.sectionLine = VisitKeyLines(ini, from, to, [&](const Line& /*line*/, const KeyLine& key) {
+        if (keep(key.name)) {
+            kept.entries.push_back({key.name, key.Value(ini)});
         }
-        if (const std::optional<KeyLine> key = ParseKeyLine(ini, line); key && keep(key->name)) {
-            kept.entries.push_back({key->name, key->Value(ini)});
-        }
-    }
+        return true;
+    });
     return kept;
 }
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <future>
 #include <iterator>
 
 namespace {
@@ -108,24 +107,20 @@ ImportRows ReadImportRows(std::string_view text, char separator, std::size_t par
     const auto until = [&](std::size_t part) {
         return part + 1 < starts.size() ? starts[part + 1] : text.size();
     };
-    std::vector<std::future<RowsPart>> later;
-    for (std::size_t i = 1; i < starts.size(); ++i) {
-        later.push_back(std::async(kOwnThreadIfPossible, ReadRowsPart, text, starts[i], until(i), 1,
-                                   separator));
-    }
+    std::vector<RowsPart> read = InParts(starts.size(), [&](std::size_t i) {
+        return ReadRowsPart(text, starts[i], until(i), 1, separator);
+    });
     std::vector<RowsPart> parts;
-    parts.push_back(ReadRowsPart(text, from, until(0), 1, separator));
-    // Every part is waited for, since each reads the file's bytes. One is taken when the part
-    // before stopped where it starts; after one that did not, the rest is read on from there.
-    bool joined = true;
+    parts.push_back(std::move(read.front()));
+    // A part is taken when the part before stopped where it starts; after one that did not, the
+    // rest is read on from there.
     for (std::size_t i = 1; i < starts.size(); ++i) {
-        RowsPart part = later[i - 1].get();
         const DelimitedStop& stop = parts.back().stop;
-        joined = joined && !stop.error && stop.at == starts[i];
-        if (joined) {
-            CountLinesAfter(part, stop.line - 1);
-            parts.push_back(std::move(part));
+        if (stop.error || stop.at != starts[i]) {
+            break;
         }
+        CountLinesAfter(read[i], stop.line - 1);
+        parts.push_back(std::move(read[i]));
     }
     if (const DelimitedStop stop = parts.back().stop; !stop.error && stop.at < text.size()) {
         parts.push_back(ReadRowsPart(text, stop.at, text.size(), stop.line, separator));

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <future>
 #include <optional>
 #include <span>
 #include <string>
@@ -266,23 +265,15 @@ std::vector<IniKeyValue> IniReadSection(std::string_view ini, std::string_view s
         starts.push_back(NextLineStart(ini, header.next + part * (rest / parts)));
     }
     starts.push_back(ini.size());
-    std::vector<std::future<KeptLines>> later;
-    for (std::size_t part = 1; part < parts; ++part) {
-        later.push_back(std::async(kOwnThreadIfPossible, [&, part] {
-            return KeepKeyLines(ini, starts[part], starts[part + 1], keep);
-        }));
-    }
-    KeptLines first = KeepKeyLines(ini, starts[0], starts[1], keep);
-    std::vector<IniKeyValue> entries = std::move(first.entries);
-    bool ended = first.sectionLine;
-    // Every part is waited for, since each reads the file's bytes; those after the section's
-    // end are dropped.
-    for (std::future<KeptLines>& part : later) {
-        KeptLines kept = part.get();
-        if (!ended) {
-            entries.insert(entries.end(), kept.entries.begin(), kept.entries.end());
-            ended = kept.sectionLine;
-        }
+    std::vector<KeptLines> kept = InParts(parts, [&](std::size_t part) {
+        return KeepKeyLines(ini, starts[part], starts[part + 1], keep);
+    });
+    std::vector<IniKeyValue> entries = std::move(kept.front().entries);
+    bool ended = kept.front().sectionLine;
+    // The parts after the section's end are dropped.
+    for (std::size_t part = 1; part < parts && !ended; ++part) {
+        entries.insert(entries.end(), kept[part].entries.begin(), kept[part].entries.end());
+        ended = kept[part].sectionLine;
     }
     ShareFirstValues(entries);
     return entries;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <future>
 #include <limits>
 #include <memory>
 #include <new>
@@ -334,13 +333,14 @@ std::vector<std::uint32_t> BiographyListingOrder::SortedByCodePoints(const Names
     if (count < kTwoPartsFrom) {
         sorted = sortPart(0, count);
     } else {
-        // The second part on a thread of its own while this one sorts the first; the names are
-        // only read. Merged, equal slices keep the order of their positions, as one sort keeps it.
+        // The halves sorted at once; the names are only read. Merged, equal slices keep the
+        // order of their positions, as one sort keeps it.
         const std::size_t half = count / 2;
-        std::future<std::span<KeyedPosition>> second =
-            std::async(kOwnThreadIfPossible, sortPart, half, count);
-        const std::span<KeyedPosition> first = inFirstHalf(sortPart(0, half), entries.get());
-        const std::span<KeyedPosition> last = inFirstHalf(second.get(), entries.get() + half);
+        const std::vector<std::span<KeyedPosition>> halves = InParts(2, [&](std::size_t part) {
+            return part == 0 ? sortPart(0, half) : sortPart(half, count);
+        });
+        const std::span<KeyedPosition> first = inFirstHalf(halves[0], entries.get());
+        const std::span<KeyedPosition> last = inFirstHalf(halves[1], entries.get() + half);
         sorted = std::span(entries.get() + count, count);
         std::merge(first.begin(), first.end(), last.begin(), last.end(), sorted.begin(),
                    [](const KeyedPosition& left, const KeyedPosition& right) {

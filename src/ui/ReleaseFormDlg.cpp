@@ -47,9 +47,11 @@ StartPreload(const std::filesystem::path& programDirectory)
 CReleaseFormDlg::CReleaseFormDlg(CBiographyList& biographyList, FormPrompts& prompts,
                                  std::filesystem::path programDirectory)
     : prompts_(prompts), biographyList_(biographyList),
-      preloaded_(StartPreload(programDirectory.empty() ? GetProgramDirectory() : programDirectory)),
+      programDirectory_(programDirectory.empty() ? GetProgramDirectory()
+                                                 : std::move(programDirectory)),
+      preloaded_(StartPreload(programDirectory_)),
       controls_(BuildDialog(*this, LoadDialogTemplate(kTemplateId))),
-      programDirectory_(std::move(programDirectory)), exportHost_(controls_, prompts_),
+      exportHost_(controls_, prompts_),
       biographyPanel_(controls_, biographyList_, programDirectory_, prompts_),
       preview_(*this, controls_, programDirectory_, biographyList_,
                [this] { return exportHost_.ReadExportOptions(); }),
@@ -93,9 +95,6 @@ void CReleaseFormDlg::OnInitDialog()
     }
     radioPairs_ = fresh;
     UpdateRadioPairs();
-    if (programDirectory_.empty()) {
-        programDirectory_ = GetProgramDirectory();
-    }
     biographyPanel_.Reload(preloaded_.get());
     if (controls_.firstTabStop != nullptr) {
         controls_.firstTabStop->setFocus(Qt::OtherFocusReason);

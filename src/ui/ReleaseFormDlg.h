@@ -79,11 +79,12 @@ private:
 
     FormPrompts& prompts_;
     CBiographyList& biographyList_;
+    // The working folder when none is given.
+    std::filesystem::path programDirectory_;
     // The biography list read on another thread while the window is built; taken by the first
     // load of the list box. Declared before the controls, so that it starts first.
     std::future<std::optional<PreloadedReferences>> preloaded_;
     DialogControls controls_;
-    std::filesystem::path programDirectory_;
     ReleaseRecord record_;
     // The options the radio pairs stand for; a click swaps a pair whatever the radios show.
     ExportOptions radioPairs_;

@@ -12,3 +12,10 @@ public:
     // `text` is Windows-1251; the call returns once the user has closed the message.
     virtual void ShowMessage(std::string_view text) = 0;
 };
+
+// For a caller that tells the user in its own way, or later, or not at all.
+class NoMessages final : public UserMessages
+{
+public:
+    void ShowMessage(std::string_view /*text*/) override {}
+};

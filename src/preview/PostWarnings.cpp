@@ -1,5 +1,6 @@
 #include "preview/PostWarnings.h"
 
+#include "io/UserMessages.h"
 #include "io/Windows1251.h"
 #include "post/BraceEmphasis.h"
 #include "release/ReleaseFields.h"
@@ -186,13 +187,6 @@ template <typename Field> const Field* FindField(std::span<const Field> fields, 
                                     [control](const Field& f) { return f.control == control; });
     return found == fields.end() ? nullptr : &*found;
 }
-
-// The warning list says it instead of a message box.
-class NoMessages final : public UserMessages
-{
-public:
-    void ShowMessage(std::string_view /*text*/) override {}
-};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "settings/BiographyLoaders.h"
 
+#include "io/UserMessages.h"
 #include "settings/IniLines.h"
 #include "settings/IniStore.h"
 #include "settings/NameFilter.h"
@@ -133,9 +134,10 @@ bool LoadBiographyRefs(CSettingsFile& settings, CBiographyList& list)
 std::optional<PreloadedReferences>
 PreloadBiographyList(const std::filesystem::path& programDirectory)
 {
+    // The load that takes the list shows what stops it.
     CSettingsFile settings;
-    if (!settings.SetPath(programDirectory / kSettingsFileName) ||
-        SettingsFileRefusal(settings.path)) {
+    NoMessages later;
+    if (!LocateSettingsFile(settings, programDirectory, later)) {
         return std::nullopt;
     }
     PreloadedReferences preloaded{settings.path, {}};

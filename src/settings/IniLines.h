@@ -184,8 +184,8 @@ inline std::optional<KeyLine> ParseKeyLine(std::string_view ini, const Line& lin
     return KeyLine{ini.substr(line.textBegin, nameEnd - line.textBegin), line.equals, line.end};
 }
 
-// The start of the line of the first section of that name.
-std::optional<std::size_t> FindSectionLine(std::string_view ini, std::string_view section);
+// The line of the first section of that name.
+std::optional<Line> FindSectionLine(std::string_view ini, std::string_view section);
 
 // Calls visit(line, key) for each key line among the lines that start in [from, to), up to the
 // first section line, until it returns false; `from` must start a line. Whether a section line
@@ -211,13 +211,10 @@ bool VisitKeyLines(std::string_view ini, std::size_t from, std::size_t to, Visit
 template <typename Visit>
 std::optional<Line> VisitSection(std::string_view ini, std::string_view section, Visit&& visit)
 {
-    const std::optional<std::size_t> start = FindSectionLine(ini, section);
-    if (!start) {
-        return std::nullopt;
+    const std::optional<Line> header = FindSectionLine(ini, section);
+    if (header) {
+        VisitKeyLines(ini, header->next, ini.size(), visit);
     }
-    Line header;
-    LineReader(ini, *start).Next(header);
-    VisitKeyLines(ini, header.next, ini.size(), visit);
     return header;
 }
 

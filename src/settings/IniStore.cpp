@@ -180,10 +180,10 @@ std::optional<Line> FindKeyLine(std::string_view ini, std::string_view section,
 
 namespace ini_lines {
 
-// The start of the line of the first section of that name. A section line is found by its '['
-// alone, with nothing but blanks between it and the start of its line, so that reaching a section
-// costs one search for a byte instead of reading every line before it.
-std::optional<std::size_t> FindSectionLine(std::string_view ini, std::string_view section)
+// A section line is found by its '[' alone, with nothing but blanks between it and the start of
+// its line, so that reaching a section costs one search for a byte instead of reading every line
+// before it.
+std::optional<Line> FindSectionLine(std::string_view ini, std::string_view section)
 {
     std::size_t from = 0;
     while (from < ini.size()) {
@@ -198,11 +198,10 @@ std::optional<std::size_t> FindSectionLine(std::string_view ini, std::string_vie
         }
         from = open + 1;
         if (start == 0 || IsLineEnd(ini[start - 1])) {
-            LineReader reader(ini, start);
             Line line;
-            reader.Next(line);
+            LineReader(ini, start).Next(line);
             if (EqualIgnoringLatinCase(SectionName(ini, line), section)) {
-                return start;
+                return line;
             }
             from = line.next;
         }

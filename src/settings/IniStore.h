@@ -251,18 +251,16 @@ std::vector<IniKeyValue> IniReadSection(std::string_view ini, std::string_view s
                                         std::size_t partBytes = ini_lines::kPartBytes)
 {
     using namespace ini_lines;
-    const std::optional<std::size_t> start = FindSectionLine(ini, section);
-    if (!start) {
+    const std::optional<Line> header = FindSectionLine(ini, section);
+    if (!header) {
         return {};
     }
-    Line header;
-    LineReader(ini, *start).Next(header);
-    const std::size_t rest = ini.size() - header.next;
+    const std::size_t rest = ini.size() - header->next;
     const std::size_t parts =
         std::clamp<std::size_t>(rest / std::max<std::size_t>(partBytes, 1), 1, kMostParts);
-    std::vector<std::size_t> starts{header.next};
+    std::vector<std::size_t> starts{header->next};
     for (std::size_t part = 1; part < parts; ++part) {
-        starts.push_back(NextLineStart(ini, header.next + part * (rest / parts)));
+        starts.push_back(NextLineStart(ini, header->next + part * (rest / parts)));
     }
     starts.push_back(ini.size());
     std::vector<KeptLines> kept = InParts(parts, [&](std::size_t part) {

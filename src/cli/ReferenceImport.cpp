@@ -60,8 +60,7 @@ RowsPart ReadRowsPart(std::string_view file, std::size_t from, std::size_t until
 std::vector<std::size_t> PartStarts(std::string_view file, std::size_t from, std::size_t partBytes)
 {
     const std::size_t size = file.size() - from;
-    const std::size_t parts =
-        std::clamp<std::size_t>(size / std::max<std::size_t>(partBytes, 1), 1, kMostParts);
+    const std::size_t parts = PartsOf(size, partBytes, kMostParts);
     std::vector<std::size_t> starts{from};
     for (std::size_t i = 1; i < parts; ++i) {
         const std::size_t lineEnd = file.find('\n', from + i * (size / parts));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <future>
@@ -9,6 +10,13 @@
 // The launch policy of work that runs on a thread of its own where one can be started: where
 // none can, std::async runs it when its result is asked for, instead of throwing.
 inline constexpr std::launch kOwnThreadIfPossible = std::launch::async | std::launch::deferred;
+
+// How many parts `bytes` are cut into: one at least, `mostParts` at most, and otherwise as many as
+// hold `partBytes` each.
+inline std::size_t PartsOf(std::size_t bytes, std::size_t partBytes, std::size_t mostParts)
+{
+    return std::clamp<std::size_t>(bytes / std::max<std::size_t>(partBytes, 1), 1, mostParts);
+}
 
 // The results of work(0) to work(parts - 1), in that order. Each part after the first runs on a
 // thread of its own where one can be started, while this thread does the first. Every part has

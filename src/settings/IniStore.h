@@ -4,7 +4,6 @@
 #include "io/OwnThread.h"
 #include "settings/IniLines.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -256,8 +255,7 @@ std::vector<IniKeyValue> IniReadSection(std::string_view ini, std::string_view s
         return {};
     }
     const std::size_t rest = ini.size() - header->next;
-    const std::size_t parts =
-        std::clamp<std::size_t>(rest / std::max<std::size_t>(partBytes, 1), 1, kMostParts);
+    const std::size_t parts = PartsOf(rest, partBytes, kMostParts);
     std::vector<std::size_t> starts{header->next};
     for (std::size_t part = 1; part < parts; ++part) {
         starts.push_back(NextLineStart(ini, header->next + part * (rest / parts)));

@@ -3,11 +3,7 @@
 #include <csignal>
 #include <fcntl.h>
 
-bool TakeReadLease(int fd)
-{
-    IgnoreLeaseBreakSignal();
-    return ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0;
-}
+namespace {
 
 void IgnoreLeaseBreakSignal()
 {
@@ -20,4 +16,12 @@ void IgnoreLeaseBreakSignal()
         return true;
     }();
     static_cast<void>(ignored);
+}
+
+} // namespace
+
+bool TakeReadLease(int fd)
+{
+    IgnoreLeaseBreakSignal();
+    return ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0;
 }

@@ -7,9 +7,7 @@
 // Takes a lease on `fd`, trying once; false, with errno set, when none can be had: EAGAIN while
 // another process holds the file open for writing, another error for a file of another owner or
 // a file system without leases. Closing the last descriptor of the open file releases it.
+// A break is signalled with SIGIO, whose default ends the process; a holder reads the break with
+// F_GETLEASE instead, so the first lease taken ignores the signal unless someone has taken it for
+// their own use.
 bool TakeReadLease(int fd);
-
-// A break of a lease is signalled with SIGIO, whose default ends the process; a holder reads the
-// break with F_GETLEASE instead, so the signal is ignored unless someone has taken it for their
-// own use. Called by every taker of a lease.
-void IgnoreLeaseBreakSignal();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <iterator>
 
 namespace {
@@ -132,6 +133,15 @@ ImportReport ImportReferences(std::string& ini, const ImportRows& rows,
 {
     ImportReport report;
     report.bad = rows.bad;
+    const bool writes = report.bad.empty() || options.skipBad;
+    // A large import's fresh pages cost more to fault in than its lines cost to write, so the new
+    // file's memory is made ready on a thread of its own while the batch grows.
+    const std::size_t mostBytes =
+        IniSectionBatch::MostBytesAfter(ini, kPersonnelSection, rows.Passed(), rows.PassedBytes());
+    std::future<std::string> room;
+    if (writes && mostBytes >= kLargePageBytes) {
+        room = std::async(kOwnThreadIfPossible, LargePageString, mostBytes);
+    }
     IniSectionBatch batch(ini, kPersonnelSection, rows.Passed());
     // The file's names a row has replaced: counted once, however many rows name them.
     std::vector<bool> replaced(batch.StoredNames(), false);
@@ -170,11 +180,12 @@ ImportReport ImportReferences(std::string& ini, const ImportRows& rows,
         }
         batch.Replace(index, url);
     }
-    if (!report.bad.empty() && !options.skipBad) {
+    if (!writes) {
         return report;
     }
     // The rows passed the rules, which refuse all the store refuses.
-    if (std::optional<std::string> imported = batch.Apply()) {
+    if (std::optional<std::string> imported =
+            batch.Apply(room.valid() ? room.get() : std::string())) {
         ini = std::move(*imported);
         report.written = true;
     }

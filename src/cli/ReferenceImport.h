@@ -54,6 +54,15 @@ struct ImportRows
         }
         return passed;
     }
+    // The bytes of the keys and URLs passed.
+    std::size_t PassedBytes() const
+    {
+        std::size_t bytes = 0;
+        for (const Part& part : parts) {
+            bytes += part.text.size();
+        }
+        return bytes;
+    }
 
     // The rows passed, one after the other in file order.
     class Cursor

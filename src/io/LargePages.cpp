@@ -16,6 +16,15 @@ void AdviseLargePages(void* data, std::size_t size)
     ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
 }
 
+std::string LargePageString(std::size_t size)
+{
+    std::string bytes;
+    bytes.reserve(size);
+    AdviseLargePages(bytes.data(), bytes.capacity());
+    bytes.resize(size);
+    return bytes;
+}
+
 void* AllocateLargePages(std::size_t& bytes)
 {
     // Below this malloc hands out memory already mapped; above it every page is a fresh fault.

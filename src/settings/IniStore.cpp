@@ -130,6 +130,11 @@ template <char... Sought> bool HoldsAnyOf(std::string_view text)
 }
 
 constexpr std::string_view kCrLf = "\r\n";
+// What a batch writes besides names and values: a missing section's line and a line end before
+// it; a new key line's '=' and line end; two quotes around a value.
+constexpr std::size_t kSectionLineBytes = 6;
+constexpr std::size_t kKeyLineBytes = 3;
+constexpr std::size_t kQuoteBytes = 2;
 
 // Writes into memory sized beforehand: for the many short pieces of a large batch, appending to a
 // string costs more than copying them.
@@ -382,7 +387,14 @@ void IniSectionBatch::Set(std::string_view key, std::string_view value)
     }
 }
 
-std::optional<std::string> IniSectionBatch::Apply() const
+std::size_t IniSectionBatch::MostBytesAfter(std::string_view ini, std::string_view section,
+                                            std::size_t pairs, std::size_t pairBytes)
+{
+    return ini.size() + section.size() + kSectionLineBytes + pairBytes +
+           pairs * (kKeyLineBytes + kQuoteBytes);
+}
+
+std::optional<std::string> IniSectionBatch::Apply(std::string room) const
 {
     if (!holdable_) {
         return std::nullopt;
@@ -393,17 +405,15 @@ std::optional<std::string> IniSectionBatch::Apply() const
         const StoredValue& old = stored_[i];
         return Unquote(ini_.substr(old.begin, old.end - old.begin)) != values_[i];
     };
-    // At most this much: each value in quotes, a section header and a line end before it.
-    std::size_t size = ini_.size() + section_.size() + 6;
+    // At most this much: each value in quotes, a section line and a line end before it.
+    std::size_t size = ini_.size() + section_.size() + kSectionLineBytes;
     for (std::size_t i = 0; i < stored_.size(); ++i) {
-        size += changed(i) ? values_[i].size() + 2 : 0;
+        size += changed(i) ? values_[i].size() + kQuoteBytes : 0;
     }
     for (std::size_t i = 0; i < added.size(); ++i) {
-        size += addedKeys[i].size() + added[i].size() + 5; // '=', two quotes, CR LF
+        size += addedKeys[i].size() + added[i].size() + kKeyLineBytes + kQuoteBytes;
     }
-    std::string result;
-    result.reserve(size);
-    AdviseLargePages(result.data(), result.capacity());
+    std::string result = room.capacity() >= size ? std::move(room) : LargePageString(size);
     result.resize(size);
     PieceWriter out(result.data());
     std::size_t copied = 0;

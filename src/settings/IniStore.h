@@ -164,8 +164,14 @@ public:
     }
 
     // The file with the changes, as IniSetValues gives it; nothing when the section or a key or
-    // value given cannot be held.
-    std::optional<std::string> Apply() const;
+    // value given cannot be held. `room`: a string to build it in, such as one made ready on
+    // another thread while the batch grew; taken when it is large enough, its bytes overwritten.
+    std::optional<std::string> Apply(std::string room = {}) const;
+
+    // The most bytes Apply can give for `ini` after changes of `pairs` pairs whose keys and values
+    // hold `pairBytes` bytes in all.
+    static std::size_t MostBytesAfter(std::string_view ini, std::string_view section,
+                                      std::size_t pairs, std::size_t pairBytes);
 
 private:
     struct StoredValue

@@ -560,6 +560,43 @@ TEST(IniSetValuesTest, ReadsAsOneWriteAfterAnother)
     }
 }
 
+// A batch given memory to build in, as an import readies it on another thread: the file is the
+// one built without, whatever the memory held and however large it was, and it never takes more
+// than MostBytesAfter said it could.
+TEST(IniSectionBatchTest, BuildsTheSameFileInAnyRoomWithinTheBoundGiven)
+{
+    constexpr std::string_view kAlphabet = "[]=;\"' \t\r\nAaBb\xC0"sv;
+    const std::vector<std::string_view> sections{"a", "missing"};
+    const std::vector<std::string_view> names{"a", "A", "b", "Ab", "a b", "\xC0"};
+    const std::vector<std::string_view> values{"", "1", " x", "'q'", "\"q\"", "a=b"};
+    std::mt19937 random(20261224);
+    const auto pick = [&random](std::size_t size) {
+        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
+    };
+    for (int round = 0; round < 2000; ++round) {
+        const std::string ini = "[a]\r\n" + RandomText(random, kAlphabet, 60);
+        const std::string_view section = sections[pick(sections.size())];
+        IniSectionBatch batch(ini, section);
+        std::size_t pairBytes = 0;
+        const std::size_t pairs = pick(8);
+        for (std::size_t i = 0; i < pairs; ++i) {
+            const std::string_view key = names[pick(names.size())];
+            const std::string_view value = values[pick(values.size())];
+            batch.Set(key, value);
+            pairBytes += key.size() + value.size();
+        }
+        SCOPED_TRACE(testing::PrintToString(ini));
+        const std::optional<std::string> built = batch.Apply();
+        ASSERT_TRUE(built.has_value());
+        const std::size_t most = IniSectionBatch::MostBytesAfter(ini, section, pairs, pairBytes);
+        EXPECT_LE(built->size(), most);
+        for (const std::string& room : {std::string("xyz"), std::string(built->size(), '\xAA'),
+                                        std::string(most, '\0'), std::string(2 * most, '[')}) {
+            EXPECT_EQ(batch.Apply(room), built) << "room of " << room.size() << " bytes";
+        }
+    }
+}
+
 // Files built from the bytes that matter to the format, written to and read back at random.
 // A name or value of any length, mostly plain, with a byte or two of `alphabet` anywhere: the
 // tests of what a line can hold read eight bytes at a time, so each byte is tried in every place

@@ -98,6 +98,58 @@ ImportRows Assemble(std::vector<RowsPart>& parts)
     return rows;
 }
 
+using ReadyRows = std::vector<std::vector<IniSectionBatch::ReadyPair>>;
+
+// Hashing and testing the rows is most of what a batch does with them: the rows of each part are
+// made ready on a thread of their own, so that only their inserts go one after another. A ready
+// row holds views of its key and URL, so this costs about 48 bytes a row while the batch runs.
+ReadyRows MakeReady(const ImportRows& rows)
+{
+    return InParts(rows.parts.size(), [&rows](std::size_t part) {
+        std::vector<IniSectionBatch::ReadyPair> pairs;
+        pairs.reserve(rows.parts[part].passed.size());
+        for (ImportRows::Cursor row(rows, part); !row.AtEnd(); row.Next()) {
+            pairs.push_back(IniSectionBatch::Ready(row.Key(), row.Url()));
+        }
+        return pairs;
+    });
+}
+
+// Inserts the rows in order, counting what each one does.
+void InsertRows(IniSectionBatch& batch, const ReadyRows& ready, bool replace, ImportReport& report)
+{
+    // The file's names a row has replaced: counted once, however many rows name them.
+    std::vector<bool> replaced(batch.StoredNames(), false);
+    for (const std::vector<IniSectionBatch::ReadyPair>& part : ready) {
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            // The probes of a large table would otherwise each wait on memory.
+            if (i + kRowsAhead < part.size()) {
+                batch.Prefetch(part[i + kRowsAhead]);
+            }
+            const std::string_view url = part[i].Value();
+            const std::size_t names = batch.Names();
+            const std::size_t index = batch.Insert(part[i]);
+            if (index == names) {
+                ++report.added;
+                continue;
+            }
+            if (!replace) {
+                ++report.kept;
+                continue;
+            }
+            if (index < replaced.size() && !replaced[index]) {
+                if (batch.Value(index) == url) {
+                    ++report.unchanged;
+                    continue;
+                }
+                ++report.replaced;
+                replaced[index] = true;
+            }
+            batch.Replace(index, url);
+        }
+    }
+}
+
 } // namespace
 
 ImportRows ReadImportRows(std::string_view text, char separator, std::size_t partBytes)
@@ -143,43 +195,7 @@ ImportReport ImportReferences(std::string& ini, const ImportRows& rows,
         room = std::async(kOwnThreadIfPossible, LargePageString, mostBytes);
     }
     IniSectionBatch batch(ini, kPersonnelSection, rows.Passed());
-    // The file's names a row has replaced: counted once, however many rows name them.
-    std::vector<bool> replaced(batch.StoredNames(), false);
-    // The names some rows ahead are announced to the batch, whose probes of a large table would
-    // otherwise each wait on memory; row i's name waits in expected[i % kRowsAhead].
-    std::array<IniNameTable::HashedName, kRowsAhead> expected;
-    ImportRows::Cursor ahead(rows);
-    for (std::size_t i = 0; i < kRowsAhead && !ahead.AtEnd(); ++i, ahead.Next()) {
-        expected[i] = batch.Expect(ahead.Key());
-    }
-    std::size_t at = 0;
-    for (ImportRows::Cursor row(rows); !row.AtEnd(); row.Next(), at = (at + 1) % kRowsAhead) {
-        const IniNameTable::HashedName key = expected[at];
-        if (!ahead.AtEnd()) {
-            expected[at] = batch.Expect(ahead.Key());
-            ahead.Next();
-        }
-        const std::string_view url = row.Url();
-        const std::size_t names = batch.Names();
-        const std::size_t index = batch.Insert(key, url);
-        if (index == names) {
-            ++report.added;
-            continue;
-        }
-        if (!options.replace) {
-            ++report.kept;
-            continue;
-        }
-        if (index < replaced.size() && !replaced[index]) {
-            if (batch.Value(index) == url) {
-                ++report.unchanged;
-                continue;
-            }
-            ++report.replaced;
-            replaced[index] = true;
-        }
-        batch.Replace(index, url);
-    }
+    InsertRows(batch, MakeReady(rows), options.replace, report);
     if (!writes) {
         return report;
     }

@@ -68,9 +68,11 @@ struct ImportRows
     class Cursor
     {
     public:
-        explicit Cursor(const ImportRows& rows) : rows_(&rows) { SkipEndedParts(); }
+        explicit Cursor(const ImportRows& rows) : Cursor(rows, 0, rows.parts.size()) {}
+        // The rows of one part.
+        Cursor(const ImportRows& rows, std::size_t part) : Cursor(rows, part, part + 1) {}
 
-        bool AtEnd() const { return part_ == rows_->parts.size(); }
+        bool AtEnd() const { return part_ == endPart_; }
         std::string_view Key() const { return Text().substr(at_, Current().keySize); }
         std::string_view Url() const
         {
@@ -84,6 +86,12 @@ struct ImportRows
         }
 
     private:
+        Cursor(const ImportRows& rows, std::size_t part, std::size_t endPart)
+            : rows_(&rows), part_(part), endPart_(endPart)
+        {
+            SkipEndedParts();
+        }
+
         const Part& CurrentPart() const { return rows_->parts[part_]; }
         const Row& Current() const { return CurrentPart().passed[row_]; }
         std::string_view Text() const
@@ -101,6 +109,7 @@ struct ImportRows
 
         const ImportRows* rows_;
         std::size_t part_ = 0;
+        std::size_t endPart_ = 0;
         std::size_t row_ = 0;
         std::size_t at_ = 0;
     };

@@ -351,10 +351,14 @@ IniSectionBatch::IniSectionBatch(std::string_view ini, std::string_view section,
     }
 }
 
-std::size_t IniSectionBatch::Insert(const IniNameTable::HashedName& hashed, std::string_view value)
+IniSectionBatch::ReadyPair::ReadyPair(std::string_view key, std::string_view value)
+    : key_(IniNameTable::Hashed(key)), value_(value), keyHeld_(IniCanHoldKey(key)),
+      valueHeld_(IniCanHoldValue(value))
+{}
+
+std::size_t IniSectionBatch::Insert(const ReadyPair& pair)
 {
-    const std::string_view key = hashed.name;
-    holdable_ = holdable_ && IniCanHoldKey(key);
+    holdable_ = holdable_ && pair.keyHeld_;
     if (values_.size() == capacity_) {
         // More names than the table was made for: a bigger one, with each name once already.
         capacity_ = 2 * capacity_ + 1;
@@ -363,11 +367,11 @@ std::size_t IniSectionBatch::Insert(const IniNameTable::HashedName& hashed, std:
             names_.Insert(keys_[i], i, KeyOf());
         }
     }
-    const std::size_t index = names_.Insert(hashed, values_.size(), KeyOf());
+    const std::size_t index = names_.Insert(pair.key_, values_.size(), KeyOf());
     if (index == values_.size()) {
-        holdable_ = holdable_ && IniCanHoldValue(value);
-        keys_.push_back(key);
-        values_.push_back(value);
+        holdable_ = holdable_ && pair.valueHeld_;
+        keys_.push_back(pair.Key());
+        values_.push_back(pair.value_);
     }
     return index;
 }

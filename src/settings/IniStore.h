@@ -141,27 +141,40 @@ public:
     // Every name so far: the section's, then the new ones in the order first given.
     std::size_t Names() const { return values_.size(); }
 
+    // A pair hashed and tested for its Insert ahead of it, on any thread: the pairs of a large
+    // batch are made ready in parts at once, so that only their inserts go one after another.
+    class ReadyPair
+    {
+    public:
+        std::string_view Key() const { return key_.name; }
+        std::string_view Value() const { return value_; }
+
+    private:
+        friend class IniSectionBatch;
+        ReadyPair(std::string_view key, std::string_view value);
+
+        IniNameTable::HashedName key_;
+        std::string_view value_;
+        bool keyHeld_;
+        bool valueHeld_;
+    };
+    static ReadyPair Ready(std::string_view key, std::string_view value) { return {key, value}; }
+
     // The index of the name; a new one takes that index and the value, a known one is left as it
     // reads.
     std::size_t Insert(std::string_view key, std::string_view value)
     {
-        return Insert(IniNameTable::Hashed(key), value);
+        return Insert(Ready(key, value));
     }
-    // Insert of a name Expect gave.
-    std::size_t Insert(const IniNameTable::HashedName& key, std::string_view value);
+    std::size_t Insert(const ReadyPair& pair);
     // What the name of that index reads, with the changes so far.
     std::string_view Value(std::size_t index) const { return values_[index]; }
     void Replace(std::size_t index, std::string_view value);
     // Insert, or Replace of a known name.
     void Set(std::string_view key, std::string_view value);
-    // A hint that `key` is inserted soon, given some names ahead: its probe then finds the table
-    // in the cache. The name given back is hashed already for that Insert.
-    IniNameTable::HashedName Expect(std::string_view key) const
-    {
-        const IniNameTable::HashedName hashed = IniNameTable::Hashed(key);
-        names_.Prefetch(hashed);
-        return hashed;
-    }
+    // A hint that `pair` is inserted soon, given some pairs ahead: its probe then finds the table
+    // in the cache.
+    void Prefetch(const ReadyPair& pair) const { names_.Prefetch(pair.key_); }
 
     // The file with the changes, as IniSetValues gives it; nothing when the section or a key or
     // value given cannot be held. `room`: a string to build it in, such as one made ready on

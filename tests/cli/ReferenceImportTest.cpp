@@ -184,3 +184,62 @@ TEST(ReferenceImportTest, ReadsAFileInPartsAsInOne)
         }
     }
 }
+
+namespace {
+
+struct Imported
+{
+    std::string ini;
+    std::size_t added = 0;
+    std::size_t replaced = 0;
+    std::size_t unchanged = 0;
+    std::size_t kept = 0;
+    std::size_t bad = 0;
+    bool written = false;
+
+    bool operator==(const Imported&) const = default;
+};
+
+Imported Import(std::string ini, const std::string& file, std::size_t partBytes,
+                const ImportOptions& options)
+{
+    const ImportReport report =
+        ImportReferences(ini, ReadImportRows(file, ',', partBytes), options);
+    return {std::move(ini), report.added,      report.replaced, report.unchanged,
+            report.kept,    report.bad.size(), report.written};
+}
+
+} // namespace
+
+// The rows of a file read in parts are made ready for the batch part by part, on several threads:
+// names repeated in other parts, in other cases, known to the file or not, import as they do from
+// the file read in one part, with and without --replace and --skip-bad.
+TEST(ReferenceImportTest, ImportsRowsReadInPartsAsRowsReadInOne)
+{
+    const std::array<std::string, 6> names{"Ann", "ann", "Bob Ray", "BOB RAY", "Zoe", "Max"};
+    const std::array<std::string, 3> urls{"http://a", "http://b", "  http://b  "};
+    const std::string ini = "[Personnel]\r\nann=http://b\r\nZoe=\"http://z\"\r\n[UCOZ]\r\nT=1\r\n";
+    std::mt19937 random(29);
+    const auto pick = [&random](std::size_t size) {
+        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::string file;
+        const int rows = std::uniform_int_distribution(0, 40)(random);
+        for (int i = 0; i < rows; ++i) {
+            const bool bad = pick(15) == 0;
+            file += (bad ? "" : names[pick(names.size())]) + "," + urls[pick(urls.size())] + "\n";
+        }
+        for (const bool replace : {false, true}) {
+            for (const bool skipBad : {false, true}) {
+                const ImportOptions options{replace, skipBad};
+                const Imported whole = Import(ini, file, file.size() + 1, options);
+                for (const std::size_t partBytes : {1U, 9U, 30U}) {
+                    EXPECT_EQ(Import(ini, file, partBytes, options), whole)
+                        << "parts of " << partBytes << " bytes, replace " << replace
+                        << ", skip bad " << skipBad << ": " << testing::PrintToString(file);
+                }
+            }
+        }
+    }
+}

@@ -98,7 +98,9 @@ ImportRows Assemble(std::vector<RowsPart>& parts)
     return rows;
 }
 
-using ReadyRows = std::vector<std::vector<IniSectionBatch::ReadyPair>>;
+using ReadyPart =
+    std::vector<IniSectionBatch::ReadyPair, LargePageAllocator<IniSectionBatch::ReadyPair>>;
+using ReadyRows = std::vector<ReadyPart>;
 
 // Hashing and testing the rows is most of what a batch does with them: the rows of each part are
 // made ready on a thread of their own, so that only their inserts go one after another. A ready
@@ -106,7 +108,7 @@ using ReadyRows = std::vector<std::vector<IniSectionBatch::ReadyPair>>;
 ReadyRows MakeReady(const ImportRows& rows)
 {
     return InParts(rows.parts.size(), [&rows](std::size_t part) {
-        std::vector<IniSectionBatch::ReadyPair> pairs;
+        ReadyPart pairs;
         pairs.reserve(rows.parts[part].passed.size());
         for (ImportRows::Cursor row(rows, part); !row.AtEnd(); row.Next()) {
             pairs.push_back(IniSectionBatch::Ready(row.Key(), row.Url()));
@@ -120,7 +122,7 @@ void InsertRows(IniSectionBatch& batch, const ReadyRows& ready, bool replace, Im
 {
     // The file's names a row has replaced: counted once, however many rows name them.
     std::vector<bool> replaced(batch.StoredNames(), false);
-    for (const std::vector<IniSectionBatch::ReadyPair>& part : ready) {
+    for (const ReadyPart& part : ready) {
         for (std::size_t i = 0; i < part.size(); ++i) {
             // The probes of a large table would otherwise each wait on memory.
             if (i + kRowsAhead < part.size()) {

@@ -5,7 +5,6 @@
 #include "settings/IniStore.h"
 
 #include <algorithm>
-#include <array>
 #include <future>
 #include <iterator>
 

@@ -189,13 +189,14 @@ ImportReport ImportReferences(std::string& ini, const ImportRows& rows,
     const bool writes = report.bad.empty() || options.skipBad;
     // A large import's fresh pages cost more to fault in than its lines cost to write, so the new
     // file's memory is made ready on a thread of its own while the batch grows.
+    const std::size_t passed = rows.Passed();
     const std::size_t mostBytes =
-        IniSectionBatch::MostBytesAfter(ini, kPersonnelSection, rows.Passed(), rows.PassedBytes());
+        IniSectionBatch::MostBytesAfter(ini, kPersonnelSection, passed, rows.PassedBytes());
     std::future<std::string> room;
     if (writes && mostBytes >= kLargePageBytes) {
         room = std::async(kOwnThreadIfPossible, LargePageString, mostBytes);
     }
-    IniSectionBatch batch(ini, kPersonnelSection, rows.Passed());
+    IniSectionBatch batch(ini, kPersonnelSection, passed);
     InsertRows(batch, MakeReady(rows), options.replace, report);
     if (!writes) {
         return report;

@@ -43,3 +43,12 @@ template <typename Work> auto InParts(std::size_t parts, const Work& work)
     }
     return results;
 }
+
+// Runs work(0) to work(parts - 1) as InParts does, for work that gives nothing back.
+template <typename Work> void RunInParts(std::size_t parts, const Work& work)
+{
+    InParts(parts, [&work](std::size_t part) {
+        work(part);
+        return true;
+    });
+}

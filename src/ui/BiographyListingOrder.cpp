@@ -45,6 +45,10 @@ std::optional<std::array<unsigned char, 256>> Ranks(const std::array<char16_t, 2
 
 using Slice = BiographyListingOrder::CodePointKeys::Slice;
 
+constexpr std::size_t kByteValues = 256;
+// Counts of the names with each byte, or of those below each.
+using ByteCounts = std::array<std::uint32_t, kByteValues>;
+
 // A slice as four numbers in its order, the first the most significant: with a 32-bit position
 // beside it, an entry of a sort takes 20 bytes.
 struct SliceWords
@@ -83,56 +87,39 @@ struct KeyedPosition
     std::uint32_t position;
 };
 
-// Sorts by slice, the last digit of `DigitBits` bits first: each pass keeps the order of the
-// last among equal digits, and a digit every slice shares is passed over. The passes move the
-// entries back and forth between `keyed` and `scratch`, of the same size; gives the one that
-// holds them sorted.
-template <unsigned DigitBits>
+// Sorts by slice, the last byte first: each pass keeps the order of the last among equal bytes,
+// and a byte every slice shares is passed over. One read counts the values of every byte. The
+// passes move the entries back and forth between `keyed` and `scratch`, of the same size; gives
+// the one that holds them sorted.
 std::span<KeyedPosition> SortBySlices(std::span<KeyedPosition> keyed,
                                       std::span<KeyedPosition> scratch)
 {
-    constexpr unsigned kWordBits = 32;
-    static_assert(kWordBits % DigitBits == 0);
-    constexpr std::uint32_t kDigitMask = (std::uint32_t{1} << DigitBits) - 1;
+    constexpr std::size_t kBytes = std::tuple_size_v<Slice>;
+    constexpr std::size_t kWordBytes = sizeof(std::uint32_t);
+    const auto byteOf = [](const KeyedPosition& entry, std::size_t byte) {
+        return entry.slice.words[byte / kWordBytes] >> (8 * (kWordBytes - 1 - byte % kWordBytes)) &
+               (kByteValues - 1);
+    };
+    if (keyed.size() < 2) {
+        return keyed;
+    }
     // Counts below 2^32, as the positions are.
-    std::vector<std::uint32_t> starts(std::size_t{kDigitMask} + 1);
-    for (unsigned shift = 0; shift < 4 * kWordBits; shift += DigitBits) {
-        const auto digitOf = [word = 3 - shift / kWordBits,
-                              bits = shift % kWordBits](const KeyedPosition& entry) {
-            return entry.slice.words[word] >> bits & kDigitMask;
-        };
-        std::fill(starts.begin(), starts.end(), 0);
-        for (const KeyedPosition& entry : keyed) {
-            ++starts[digitOf(entry)];
+    std::array<ByteCounts, kBytes> starts{};
+    for (const KeyedPosition& entry : keyed) {
+        for (std::size_t byte = 0; byte < kBytes; ++byte) {
+            ++starts[byte][byteOf(entry, byte)];
         }
-        if (starts[digitOf(keyed.front())] == keyed.size()) {
+    }
+    for (std::size_t byte = kBytes; byte-- > 0;) {
+        ByteCounts& next = starts[byte];
+        if (next[byteOf(keyed.front(), byte)] == keyed.size()) {
             continue;
         }
-        std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), std::uint32_t{0});
+        std::exclusive_scan(next.begin(), next.end(), next.begin(), std::uint32_t{0});
         for (const KeyedPosition& entry : keyed) {
-            scratch[starts[digitOf(entry)]++] = entry;
+            scratch[next[byteOf(entry, byte)]++] = entry;
         }
         std::swap(keyed, scratch);
-    }
-    return keyed;
-}
-
-// Lists at least this long sort by digits of two bytes, shorter ones by bytes: a wide digit
-// takes half the passes, but each pass clears a count for every value it can have.
-constexpr std::size_t kWideDigitsFrom = 1U << 14U;
-
-// Lists at least this long sort in two parts at once, then merge them: past this the work of a
-// part outweighs starting a thread for it many times over.
-constexpr std::size_t kTwoPartsFrom = 1U << 14U;
-
-std::span<KeyedPosition> SortBySlices(std::span<KeyedPosition> keyed,
-                                      std::span<KeyedPosition> scratch)
-{
-    if (keyed.size() >= kWideDigitsFrom) {
-        return SortBySlices<16>(keyed, scratch);
-    }
-    if (keyed.size() > 1) {
-        return SortBySlices<8>(keyed, scratch);
     }
     return keyed;
 }
@@ -161,6 +148,39 @@ void SortRuns(std::span<KeyedPosition> keyed, std::size_t from,
         }
         run = end;
     }
+}
+
+// Lists at least this long sort in parts at once: past this the work of a part outweighs starting
+// a thread for it many times over.
+constexpr std::size_t kPartsFrom = 1U << 14U;
+constexpr std::size_t kMostParts = 8;
+
+struct FreeEntries
+{
+    void operator()(KeyedPosition* entries) const { std::free(entries); }
+};
+
+// Left uninitialised: the names' keys are written over them.
+std::unique_ptr<KeyedPosition, FreeEntries> UninitialisedEntries(std::size_t count)
+{
+    std::unique_ptr<KeyedPosition, FreeEntries> entries(static_cast<KeyedPosition*>(
+        std::malloc(std::max<std::size_t>(count, 1) * sizeof(KeyedPosition))));
+    if (!entries) {
+        throw std::bad_alloc();
+    }
+    return entries;
+}
+
+// Sorts the keyed names and writes their positions to `listed` in listing order; `scratch` is as
+// long as `keyed`.
+void List(std::span<KeyedPosition> keyed, std::span<KeyedPosition> scratch,
+          const BiographyListingOrder::Names& names,
+          const BiographyListingOrder::CodePointKeys& keys, std::uint32_t* listed)
+{
+    const std::span<KeyedPosition> sorted = SortBySlices(keyed, scratch);
+    SortRuns(sorted, std::tuple_size_v<Slice>, names, keys);
+    std::transform(sorted.begin(), sorted.end(), listed,
+                   [](const KeyedPosition& entry) { return entry.position; });
 }
 
 } // namespace
@@ -237,6 +257,12 @@ BiographyListingOrder::CodePointKeys::SliceOf(std::string_view name, std::size_t
     return slice;
 }
 
+unsigned char BiographyListingOrder::CodePointKeys::FirstByteOf(std::string_view name) const
+{
+    // An empty name's key is the zero that ends its folded part.
+    return name.empty() ? 0 : folded_[static_cast<unsigned char>(name.front())];
+}
+
 BiographyListingOrder::BiographyListingOrder()
     : codePoints_(QLocale().language() == QLocale::C ? CodePointKeys::Windows1251() : nullptr)
 {
@@ -303,55 +329,62 @@ std::vector<std::uint32_t> BiographyListingOrder::SortedByCollator(const Names& 
 std::vector<std::uint32_t> BiographyListingOrder::SortedByCodePoints(const Names& names) const
 {
     const std::size_t count = names.size();
-    // Left uninitialised: the first pass that moves the entries writes each of them.
-    struct Free
-    {
-        void operator()(KeyedPosition* entries) const { std::free(entries); }
-    };
-    const std::unique_ptr<KeyedPosition, Free> entries(static_cast<KeyedPosition*>(
-        std::malloc(std::max<std::size_t>(2 * count, 1) * sizeof(KeyedPosition))));
-    if (!entries) {
-        throw std::bad_alloc();
+    std::vector<std::uint32_t> order(count);
+    if (count >= kPartsFrom) {
+        SortInParts(names, order);
+        return order;
     }
-    // The names from `begin` to `end` keyed and sorted, in their part of either half.
-    const auto sortPart = [&](std::size_t begin, std::size_t end) {
-        const std::span<KeyedPosition> keyed(entries.get() + begin, end - begin);
-        for (std::size_t i = begin; i < end; ++i) {
-            keyed[i - begin] = {SliceWords::Of(codePoints_->SliceOf(names[i], 0)),
-                                static_cast<std::uint32_t>(i)};
-        }
-        return SortBySlices(keyed, std::span(entries.get() + count + begin, end - begin));
-    };
-    // A part as sorted into the first half, where it was keyed.
-    const auto inFirstHalf = [](std::span<KeyedPosition> part, KeyedPosition* keyed) {
-        if (part.data() != keyed) {
-            std::copy(part.begin(), part.end(), keyed);
-        }
-        return std::span(keyed, part.size());
-    };
-    std::span<KeyedPosition> sorted;
-    if (count < kTwoPartsFrom) {
-        sorted = sortPart(0, count);
-    } else {
-        // The halves sorted at once; the names are only read. Merged, equal slices keep the
-        // order of their positions, as one sort keeps it.
-        const std::size_t half = count / 2;
-        const std::vector<std::span<KeyedPosition>> halves = InParts(2, [&](std::size_t part) {
-            return part == 0 ? sortPart(0, half) : sortPart(half, count);
-        });
-        const std::span<KeyedPosition> first = inFirstHalf(halves[0], entries.get());
-        const std::span<KeyedPosition> last = inFirstHalf(halves[1], entries.get() + half);
-        sorted = std::span(entries.get() + count, count);
-        std::merge(first.begin(), first.end(), last.begin(), last.end(), sorted.begin(),
-                   [](const KeyedPosition& left, const KeyedPosition& right) {
-                       return left.slice < right.slice;
-                   });
+    const auto entries = UninitialisedEntries(2 * count);
+    const std::span<KeyedPosition> keyed(entries.get(), count);
+    for (std::size_t i = 0; i < count; ++i) {
+        keyed[i] = {SliceWords::Of(codePoints_->SliceOf(names[i], 0)),
+                    static_cast<std::uint32_t>(i)};
     }
-    SortRuns(sorted, std::tuple_size_v<Slice>, names, *codePoints_);
-    std::vector<std::uint32_t> order;
-    order.reserve(sorted.size());
-    for (const KeyedPosition& entry : sorted) {
-        order.push_back(entry.position);
-    }
+    List(keyed, std::span(entries.get() + count, count), names, *codePoints_, order.data());
     return order;
+}
+
+// The names sorted by their keys' first bytes, then each first byte's names by the rest: cut by
+// first byte into parts of about equal size, sorted at once.
+void BiographyListingOrder::SortInParts(const Names& names, std::span<std::uint32_t> order) const
+{
+    const std::size_t count = order.size();
+    std::vector<unsigned char> firsts(count);
+    ByteCounts named{};
+    for (std::size_t i = 0; i < count; ++i) {
+        firsts[i] = codePoints_->FirstByteOf(names[i]);
+        ++named[firsts[i]];
+    }
+    // The names whose keys start below each byte, and all of them last.
+    std::array<std::uint32_t, kByteValues + 1> below{};
+    std::partial_sum(named.begin(), named.end(), below.begin() + 1);
+    // Part p holds the first bytes from cuts[p] to cuts[p + 1].
+    std::vector<std::size_t> cuts{0};
+    for (std::size_t byte = 1; byte < kByteValues && cuts.size() < kMostParts; ++byte) {
+        if (below[byte] >= cuts.size() * count / kMostParts && below[byte] > below[cuts.back()]) {
+            cuts.push_back(byte);
+        }
+    }
+    cuts.push_back(kByteValues);
+    // Each part's names keyed where the order holds them, beside room to sort them in.
+    const auto entries = UninitialisedEntries(2 * count);
+    RunInParts(cuts.size() - 1, [&](std::size_t part) {
+        const std::size_t low = cuts[part];
+        const std::size_t high = cuts[part + 1];
+        // Keyed byte by byte, each byte's names in the order of their positions.
+        std::array<std::uint32_t, kByteValues + 1> next = below;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t byte = firsts[i];
+            if (byte >= low && byte < high) {
+                entries.get()[next[byte]++] = {SliceWords::Of(codePoints_->SliceOf(names[i], 0)),
+                                               static_cast<std::uint32_t>(i)};
+            }
+        }
+        for (std::size_t byte = low; byte < high; ++byte) {
+            const std::size_t at = below[byte];
+            List(std::span(entries.get() + at, named[byte]),
+                 std::span(entries.get() + count + at, named[byte]), names, *codePoints_,
+                 order.data() + at);
+        }
+    });
 }

@@ -42,6 +42,7 @@ private:
     QCollatorSortKey KeyOf(const QString& name) const;
     std::vector<std::uint32_t> SortedByCollator(const Names& names) const;
     std::vector<std::uint32_t> SortedByCodePoints(const Names& names) const;
+    void SortInParts(const Names& names, std::span<std::uint32_t> order) const;
 
     QCollator collator_;
     // Null outside the C locale, and when a byte does not fold to one character.
@@ -63,6 +64,8 @@ public:
     // at 0, 16, 32, ... do, and keys with all slices equal are equal.
     using Slice = std::array<unsigned char, 16>;
     Slice SliceOf(std::string_view name, std::size_t from) const;
+    // The first byte of the key: names whose first bytes differ list in their order.
+    unsigned char FirstByteOf(std::string_view name) const;
     static std::size_t KeySize(std::string_view name) { return 2 * name.size() + 1; }
 
 private:

@@ -178,20 +178,25 @@ private Q_SLOTS:
         QCOMPARE(Items(oneByOne), listed);
     }
 
-    // The C locale's order is worked out from a table of the bytes; it must be the collator's.
+    // The C locale's order is worked out from a table of the bytes; it must be the collator's,
+    // also for a list long enough to sort in parts by first letter.
     void listsInTheCollatorsOrder_data()
     {
         QTest::addColumn<QLocale>("locale");
-        QTest::newRow("C") << QLocale::c();
-        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
-        QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia);
+        QTest::addColumn<std::size_t>("count");
+        QTest::newRow("C") << QLocale::c() << std::size_t{3000};
+        QTest::newRow("C, in parts") << QLocale::c() << std::size_t{20000};
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                 << std::size_t{3000};
+        QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << std::size_t{3000};
     }
 
     void listsInTheCollatorsOrder()
     {
         QFETCH(QLocale, locale);
         QLocale::setDefault(locale);
-        const Names names = RandomNames(3000, 19);
+        QFETCH(std::size_t, count);
+        const Names names = RandomNames(count, 19);
         const QStringList collated = CollatedOrder(names);
 
         BiographyNamesModel atOnce(true);
@@ -233,8 +238,8 @@ private Q_SLOTS:
         QCOMPARE(Items(model), CollatedOrder(names));
     }
 
-    // A long list sorts in two parts; names that share their first letters leave digits every
-    // key of a part shares, so that a part may end its passes in either of its buffers.
+    // A long list sorts in parts by first letter; names that share their first letters fall in one
+    // part and leave bytes every key shares, so that a sort may end its passes in either buffer.
     void listsNamesOfOneStartInTheCollatorsOrder()
     {
         QLocale::setDefault(QLocale::c());

@@ -34,11 +34,29 @@ void InProcess(benchmark::internal::Benchmark* bench)
     bench->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(9)->ReportAggregatesOnly();
 }
 
-void WholeProcess(benchmark::internal::Benchmark* bench)
+namespace {
+
+void ProcessStarts(benchmark::internal::Benchmark* bench, int starts)
 {
     bench->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(1)
-        ->Repetitions(21)
+        ->Repetitions(starts)
         ->ReportAggregatesOnly();
+}
+
+} // namespace
+
+void WholeProcess(benchmark::internal::Benchmark* bench)
+{
+    constexpr int kStarts = 21;
+    ProcessStarts(bench, kStarts);
+}
+
+void WindowStart(benchmark::internal::Benchmark* bench)
+{
+    // One start scatters by about a tenth, so that the median of 21 lies within about 3 % of its
+    // own middle, and the form's limit within 3 % of its baseline.
+    constexpr int kStarts = 61;
+    ProcessStarts(bench, kStarts);
 }

@@ -16,3 +16,5 @@ void InProcess(benchmark::internal::Benchmark* bench);
 
 // Cases that start a program: one start per repetition, the median of many.
 void WholeProcess(benchmark::internal::Benchmark* bench);
+// Cases that start a window, compared within a few percent: as WholeProcess, with more starts.
+void WindowStart(benchmark::internal::Benchmark* bench);

@@ -16,7 +16,7 @@ const bool kRegistered = [] {
                                              state, {SLEEVESCRIBE_BENCH_FORM},
                                              SettingsFolder(BenchInputsFolder(), references));
                                      })
-            ->Apply(WholeProcess);
+            ->Apply(WindowStart);
     }
     return true;
 }();
@@ -26,6 +26,6 @@ void HandWrittenForm(benchmark::State& state)
 {
     TimeProcess(state, {SLEEVESCRIBE_BENCH_HAND_WRITTEN_FORM}, BenchInputsFolder());
 }
-BENCHMARK(HandWrittenForm)->Apply(WholeProcess);
+BENCHMARK(HandWrittenForm)->Apply(WindowStart);
 
 } // namespace

@@ -171,6 +171,12 @@ std::unique_ptr<KeyedPosition, FreeEntries> UninitialisedEntries(std::size_t cou
     return entries;
 }
 
+KeyedPosition KeyedName(const BiographyListingOrder::Names& names,
+                        const BiographyListingOrder::CodePointKeys& keys, std::size_t position)
+{
+    return {SliceWords::Of(keys.SliceOf(names[position], 0)), static_cast<std::uint32_t>(position)};
+}
+
 // Sorts the keyed names and writes their positions to `listed` in listing order; `scratch` is as
 // long as `keyed`.
 void List(std::span<KeyedPosition> keyed, std::span<KeyedPosition> scratch,
@@ -337,8 +343,7 @@ std::vector<std::uint32_t> BiographyListingOrder::SortedByCodePoints(const Names
     const auto entries = UninitialisedEntries(2 * count);
     const std::span<KeyedPosition> keyed(entries.get(), count);
     for (std::size_t i = 0; i < count; ++i) {
-        keyed[i] = {SliceWords::Of(codePoints_->SliceOf(names[i], 0)),
-                    static_cast<std::uint32_t>(i)};
+        keyed[i] = KeyedName(names, *codePoints_, i);
     }
     List(keyed, std::span(entries.get() + count, count), names, *codePoints_, order.data());
     return order;
@@ -376,8 +381,7 @@ void BiographyListingOrder::SortInParts(const Names& names, std::span<std::uint3
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t byte = firsts[i];
             if (byte >= low && byte < high) {
-                entries.get()[next[byte]++] = {SliceWords::Of(codePoints_->SliceOf(names[i], 0)),
-                                               static_cast<std::uint32_t>(i)};
+                entries.get()[next[byte]++] = KeyedName(names, *codePoints_, i);
             }
         }
         for (std::size_t byte = low; byte < high; ++byte) {

@@ -7,9 +7,14 @@
 
 namespace {
 
+// An input that already holds its bytes is left alone: rewritten, its 140 MB would still be going
+// to the disk while the first cases ran.
 bool WriteWhole(const std::filesystem::path& path, std::string_view bytes)
 {
     std::error_code error;
+    if (std::filesystem::file_size(path, error) == bytes.size() && ReadWholeFile(path) == bytes) {
+        return true;
+    }
     std::filesystem::create_directories(path.parent_path(), error);
     if (!WriteWholeFile(path, bytes)) {
         std::fprintf(stderr, "sleevescribe-bench-inputs: cannot write %s\n", path.c_str());

@@ -55,8 +55,5 @@ void WholeProcess(benchmark::internal::Benchmark* bench)
 
 void WindowStart(benchmark::internal::Benchmark* bench)
 {
-    // A start scatters by about a tenth, so the median of 21 starts scatters by about 3 %, the
-    // whole margin the form's limit leaves over its baseline; the median of 61 by under 2 %.
-    constexpr int kStarts = 61;
-    ProcessStarts(bench, kStarts);
+    ProcessStarts(bench, kWindowStarts);
 }

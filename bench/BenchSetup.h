@@ -17,4 +17,7 @@ void InProcess(benchmark::internal::Benchmark* bench);
 // Cases that start a program: one start per repetition, the median of many.
 void WholeProcess(benchmark::internal::Benchmark* bench);
 // Cases that start a window, compared within a few percent: as WholeProcess, with more starts.
+// A start scatters by about a tenth, so the median of 21 starts scatters by about 3 %, the whole
+// margin the form's limit leaves over its baseline; the median of 61 by under 2 %.
+inline constexpr int kWindowStarts = 61;
 void WindowStart(benchmark::internal::Benchmark* bench);

@@ -12,12 +12,6 @@ extern char** environ;
 
 namespace {
 
-struct ProcessMeasurement
-{
-    double seconds = 0;
-    double peakBytes = 0;
-};
-
 std::string ReadAll(int descriptor)
 {
     std::string text;
@@ -27,6 +21,8 @@ std::string ReadAll(int descriptor)
     }
     return text;
 }
+
+} // namespace
 
 // Runs the command through the launcher, which reports what it measured on its output.
 std::optional<ProcessMeasurement> MeasureOnce(const std::vector<std::string>& command,
@@ -77,17 +73,15 @@ std::optional<ProcessMeasurement> MeasureOnce(const std::vector<std::string>& co
                               static_cast<double>(peakKib) * 1024.0};
 }
 
-} // namespace
-
-void TimeProcess(benchmark::State& state, const std::vector<std::string>& command,
-                 const std::filesystem::path& folder)
+void ReportStarts(benchmark::State& state,
+                  const std::function<std::optional<ProcessMeasurement>(std::string& why)>& next)
 {
     double peakBytes = 0;
     for ([[maybe_unused]] auto _ : state) {
-        const std::optional<ProcessMeasurement> measured = MeasureOnce(command, folder);
+        std::string why;
+        const std::optional<ProcessMeasurement> measured = next(why);
         if (!measured) {
-            state.SkipWithError(
-                ("cannot run " + command.front() + " in " + folder.string()).c_str());
+            state.SkipWithError(why.c_str());
             break;
         }
         state.SetIterationTime(measured->seconds);
@@ -95,4 +89,21 @@ void TimeProcess(benchmark::State& state, const std::vector<std::string>& comman
     }
     state.counters["peak_memory"] =
         benchmark::Counter(peakBytes, benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
+}
+
+std::string CannotRun(const std::vector<std::string>& command, const std::filesystem::path& folder)
+{
+    return "cannot run " + command.front() + " in " + folder.string();
+}
+
+void TimeProcess(benchmark::State& state, const std::vector<std::string>& command,
+                 const std::filesystem::path& folder)
+{
+    ReportStarts(state, [&](std::string& why) {
+        std::optional<ProcessMeasurement> measured = MeasureOnce(command, folder);
+        if (!measured) {
+            why = CannotRun(command, folder);
+        }
+        return measured;
+    });
 }

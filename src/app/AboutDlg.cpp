@@ -1,5 +1,6 @@
 #include "app/AboutDlg.h"
 
+#include "dialogs/BuiltInTemplates.h"
 #include "dialogs/DialogBuilder.h"
 #include "dialogs/ProgramResources.h"
 #include "ui/WindowPlacement.h"

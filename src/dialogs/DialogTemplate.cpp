@@ -1,7 +1,5 @@
 #include "dialogs/DialogTemplate.h"
 
-#include "dialogs/ProgramResources.h"
-
 #include <algorithm>
 #include <array>
 #include <QJsonArray>
@@ -186,9 +184,4 @@ DialogTemplate ParseDialogTemplate(const QByteArray& json)
         dialog.controls.push_back(std::move(control));
     }
     return dialog;
-}
-
-DialogTemplate LoadDialogTemplate(int id)
-{
-    return ParseDialogTemplate(ReadResource(QStringLiteral(":/dialogs/%1.json").arg(id)));
 }

@@ -48,11 +48,22 @@ enum class WindowStyle
 template <typename Style> class StyleSet
 {
 public:
-    void Add(Style style) { bits_ |= Bit(style); }
-    bool Has(Style style) const { return (bits_ & Bit(style)) != 0; }
+    constexpr void Add(Style style) { bits_ |= Bit(style); }
+    constexpr bool Has(Style style) const { return (bits_ & Bit(style)) != 0; }
+
+    // One bit for each style, by its place in the enumeration: the form the build compiles.
+    static constexpr StyleSet FromBits(std::uint32_t bits)
+    {
+        StyleSet styles;
+        styles.bits_ = bits;
+        return styles;
+    }
+    constexpr std::uint32_t Bits() const { return bits_; }
+
+    bool operator==(const StyleSet&) const = default;
 
 private:
-    static std::uint32_t Bit(Style style) { return 1U << static_cast<unsigned>(style); }
+    static constexpr std::uint32_t Bit(Style style) { return 1U << static_cast<unsigned>(style); }
 
     std::uint32_t bits_ = 0;
 };
@@ -71,6 +82,8 @@ struct ControlTemplate
     int width = 0;
     int height = 0;
     StyleSet<ControlStyle> styles;
+
+    bool operator==(const ControlTemplate&) const = default;
 };
 
 struct DialogTemplate
@@ -83,11 +96,10 @@ struct DialogTemplate
     int height = 0;
     StyleSet<WindowStyle> styles;
     std::vector<ControlTemplate> controls; // template order, which is also the Tab order
+
+    bool operator==(const DialogTemplate&) const = default;
 };
 
 // Reads one template from its JSON text. Throws std::runtime_error naming what is wrong: an
 // unknown kind or style, a missing or mistyped member, or two controls with one identifier.
 DialogTemplate ParseDialogTemplate(const QByteArray& json);
-
-// The template with this number from the program's resources.
-DialogTemplate LoadDialogTemplate(int id);

@@ -1,6 +1,6 @@
 #include "ui/AddBiographyDlg.h"
 
-#include "dialogs/DialogTemplate.h"
+#include "dialogs/BuiltInTemplates.h"
 #include "dialogs/ProgramResources.h"
 #include "ui/WindowPlacement.h"
 #include "ui/Windows1251QString.h"

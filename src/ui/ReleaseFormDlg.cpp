@@ -1,5 +1,6 @@
 #include "ui/ReleaseFormDlg.h"
 
+#include "dialogs/BuiltInTemplates.h"
 #include "dialogs/DialogTextEdit.h"
 #include "dialogs/ProgramResources.h"
 #include "format/RecoveryDrafts.h"

@@ -1,15 +1,20 @@
 #include "dialogs/DialogTemplate.h"
 
+#include "dialogs/BuiltInTemplates.h"
 #include "dialogs/DialogBuilder.h"
 #include "dialogs/DialogUnits.h"
+#include "dialogs/Utf16Literal.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <set>
 #include <stdexcept>
 
 class DialogTemplateTest : public QObject
@@ -27,6 +32,9 @@ private Q_SLOTS:
     void dialogUnitsRoundAsTheDialogManagerRounds_data();
     void dialogUnitsRoundAsTheDialogManagerRounds();
     void stylesShapeTheWidgets();
+    void builtInTemplatesAreTheTemplateFiles();
+    void utf16LiteralsKeepEveryCodeUnit_data();
+    void utf16LiteralsKeepEveryCodeUnit();
 };
 
 void DialogTemplateTest::templatesBuildIntoFixedSizeDialogs_data()
@@ -203,6 +211,58 @@ void DialogTemplateTest::stylesShapeTheWidgets()
     QVERIFY(dialog.findChild<QPlainTextEdit*>(QStringLiteral("reviewTextEdit")) != nullptr);
     QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("saveCorvidHallPushButton")) != nullptr);
     QCOMPARE(controls.firstTabStop, &controls.Get<QWidget>(1006));
+}
+
+// The program's templates are compiled from res/dialogs by the build; each must be its file as the
+// parser reads it, and there must be one for each file and no other.
+void DialogTemplateTest::builtInTemplatesAreTheTemplateFiles()
+{
+    const QDir folder(QStringLiteral(SLEEVESCRIBE_DIALOG_TEMPLATES));
+    std::set<int> fileIds;
+    for (const QString& name : folder.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile file(folder.filePath(name));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+        const DialogTemplate parsed = ParseDialogTemplate(file.readAll());
+        QVERIFY2(LoadDialogTemplate(parsed.id) == parsed, qPrintable(name));
+        fileIds.insert(parsed.id);
+    }
+    std::set<int> compiledIds;
+    for (const CompiledDialog& compiled : kCompiledDialogs) {
+        compiledIds.insert(compiled.id);
+    }
+    QVERIFY(!fileIds.empty());
+    QVERIFY(compiledIds == fileIds);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, LoadDialogTemplate(9999));
+}
+
+void DialogTemplateTest::utf16LiteralsKeepEveryCodeUnit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("literal");
+    QTest::newRow("empty") << QString() << QByteArray(R"(u"")");
+    QTest::newRow("plain ASCII") << QStringLiteral("OK &Save") << QByteArray(R"(u"OK &Save")");
+    QTest::newRow("quote and backslash")
+        << QStringLiteral("a\"b\\c") << QByteArray(R"(u"a\x0022" u"b\x005C" u"c")");
+    QTest::newRow("controls") << QStringLiteral("a\tb\r\n")
+                              << QByteArray(R"(u"a\x0009" u"b\x000D\x000A")");
+    QTest::newRow("Cyrillic then a space")
+        << QStringLiteral("Да нет") << QByteArray(R"(u"\x0414\x0430 \x043D\x0435\x0442")");
+    // Without the split, \x0439 would take the "a" and the "1" into the escape.
+    QTest::newRow("hex digits after an escape")
+        << QStringLiteral("й1a") << QByteArray(R"(u"\x0439" u"1a")");
+    QTest::newRow("a letter that is no hex digit after an escape")
+        << QStringLiteral("йg") << QByteArray(R"(u"\x0439g")");
+    QTest::newRow("beyond the BMP, as its surrogates")
+        << QString::fromUcs4(U"\U0001F3B5") << QByteArray(R"(u"\xD83C\xDFB5")");
+    QTest::newRow("a lone surrogate") << QString(QChar(0xD800)) << QByteArray(R"(u"\xD800")");
+    QTest::newRow("delete") << QString(QChar(0x7F)) << QByteArray(R"(u"\x007F")");
+}
+
+void DialogTemplateTest::utf16LiteralsKeepEveryCodeUnit()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, literal);
+    QCOMPARE(QByteArray::fromStdString(Utf16Literal(text)), literal);
 }
 
 QTEST_MAIN(DialogTemplateTest)

@@ -88,20 +88,6 @@ const bool kCatsRegistered = [] {
     return true;
 }();
 
-// A QApplication with one empty QDialog, from process start to shown and idle.
-void BareDialog(benchmark::State& state)
-{
-    TimeProcess(state, {SLEEVESCRIBE_BENCH_DIALOG}, BenchInputsFolder());
-}
-BENCHMARK(BareDialog)->Apply(WholeProcess);
-
-// The same with one label in the dialog.
-void LabelDialog(benchmark::State& state)
-{
-    TimeProcess(state, {SLEEVESCRIBE_BENCH_DIALOG, "--label"}, BenchInputsFolder());
-}
-BENCHMARK(LabelDialog)->Apply(WholeProcess);
-
 } // namespace
 
 void TimeWritingBytes(benchmark::State& state, std::size_t bytes)

@@ -2,6 +2,9 @@
 
 #include "BenchInputs.h"
 
+#include <cmath>
+#include <vector>
+
 namespace {
 
 std::filesystem::path& InputsFolder()
@@ -53,7 +56,24 @@ void WholeProcess(benchmark::internal::Benchmark* bench)
     ProcessStarts(bench, kStarts);
 }
 
+namespace {
+
+double GeometricMean(const std::vector<double>& values)
+{
+    double logs = 0;
+    for (const double value : values) {
+        if (value <= 0) {
+            return 0;
+        }
+        logs += std::log(value);
+    }
+    return values.empty() ? 0 : std::exp(logs / static_cast<double>(values.size()));
+}
+
+} // namespace
+
 void WindowStart(benchmark::internal::Benchmark* bench)
 {
     ProcessStarts(bench, kWindowStarts);
+    bench->ComputeStatistics("gmean", GeometricMean);
 }

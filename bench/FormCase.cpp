@@ -10,21 +10,28 @@ namespace {
 
 constexpr std::array<int, 2> kFormReferenceCounts = {kReferenceCounts.front(),
                                                      kReferenceCounts.back()};
-// The hand-written form's turn comes after the forms'.
-constexpr std::size_t kHandWrittenTurn = kFormReferenceCounts.size();
 
-// The forms and the hand-written form start in turns, as the rows compare them with one another
-// within a few percent. The hand-written form runs in a folder without a settings file, which it
-// does not read.
+// The turns of the programs after the forms'.
+enum Turn : std::size_t
+{
+    kHandWrittenTurn = kFormReferenceCounts.size(),
+    kBareDialogTurn,
+    kLabelDialogTurn,
+};
+
+// Every window starts in turns with the others, as the rows compare them within a few percent.
+// The programs other than the form run in a folder without a settings file, which they do not
+// read.
 ProcessTurns& WindowTurns()
 {
+    const std::filesystem::path& inputs = BenchInputsFolder();
     static ProcessTurns turns(
         {
-            {{SLEEVESCRIBE_BENCH_FORM},
-             SettingsFolder(BenchInputsFolder(), kFormReferenceCounts[0])},
-            {{SLEEVESCRIBE_BENCH_FORM},
-             SettingsFolder(BenchInputsFolder(), kFormReferenceCounts[1])},
-            {{SLEEVESCRIBE_BENCH_HAND_WRITTEN_FORM}, BenchInputsFolder()},
+            {{SLEEVESCRIBE_BENCH_FORM}, SettingsFolder(inputs, kFormReferenceCounts[0])},
+            {{SLEEVESCRIBE_BENCH_FORM}, SettingsFolder(inputs, kFormReferenceCounts[1])},
+            {{SLEEVESCRIBE_BENCH_HAND_WRITTEN_FORM}, inputs},
+            {{SLEEVESCRIBE_BENCH_DIALOG}, inputs},
+            {{SLEEVESCRIBE_BENCH_DIALOG, "--label"}, inputs},
         },
         kWindowStarts);
     return turns;
@@ -40,10 +47,25 @@ const bool kRegistered = [] {
     return true;
 }();
 
+// The same widgets built in code.
 void HandWrittenForm(benchmark::State& state)
 {
     WindowTurns().Time(state, kHandWrittenTurn);
 }
 BENCHMARK(HandWrittenForm)->Apply(WindowStart);
+
+// A QApplication with one empty QDialog.
+void BareDialog(benchmark::State& state)
+{
+    WindowTurns().Time(state, kBareDialogTurn);
+}
+BENCHMARK(BareDialog)->Apply(WindowStart);
+
+// The same with one label in the dialog.
+void LabelDialog(benchmark::State& state)
+{
+    WindowTurns().Time(state, kLabelDialogTurn);
+}
+BENCHMARK(LabelDialog)->Apply(WindowStart);
 
 } // namespace

@@ -102,17 +102,24 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
     for (const Run& run : runs) {
         const std::string key = RunKey(run);
         if (run.error_occurred) {
-            measured_[key] = {0, 0, run.error_message};
+            measured_[key] = {0, 0, false, run.error_message};
             GetErrorStream() << key << ": " << run.error_message << '\n';
             continue;
         }
-        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        const bool aggregate = run.run_type == Run::RT_Aggregate;
+        const bool geometricMean = aggregate && run.aggregate_name == "gmean";
+        const bool median = aggregate && run.aggregate_name == "median";
         // Without repetitions there is no median; the single run stands for it.
         const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-        if (!median && !single) {
+        if (!geometricMean && !median && !single) {
             continue;
         }
         Measured& entry = measured_[key];
+        // A case that gives its geometric mean is measured by it (BenchSetup.h: WindowStart).
+        if (median && entry.geometricMean) {
+            continue;
+        }
+        entry.geometricMean = geometricMean;
         entry.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         if (const auto peak = run.counters.find("peak_memory"); peak != run.counters.end()) {
             entry.peakBytes = peak->second.value;

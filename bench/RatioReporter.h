@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-// Collects the median of every case and, at the end, prints one Markdown table of the
-// comparisons: each case beside its baseline, the ratio, and whether the ratio keeps its limit.
+// Collects the median of every case, or its geometric mean where it gives one, and, at the end,
+// prints one Markdown table of the comparisons: each case beside its baseline, the ratio, and
+// whether the ratio keeps its limit.
 class RatioReporter final : public benchmark::BenchmarkReporter
 {
 public:
@@ -26,6 +27,7 @@ private:
     {
         double seconds = 0;
         double peakBytes = 0;
+        bool geometricMean = false;
         std::string error;
     };
 

@@ -21,20 +21,22 @@ std::string Format(const char* format, double value, const char* unit)
     return std::string(text.data()) + unit;
 }
 
-// Three significant digits in the unit that suits the size.
+// Three significant digits in the unit that suits the size. The bounds are where the digits round
+// up into the next decade: 9.996 is "10.0", not "10.00".
 std::string FormatScaled(double value, double unitSize, const char* unit)
 {
     const double scaled = value / unitSize;
-    const char* format = scaled < 10 ? "%.2f" : scaled < 100 ? "%.1f" : "%.0f";
+    const char* format = scaled < 9.995 ? "%.2f" : scaled < 99.95 ? "%.1f" : "%.0f";
     return Format(format, scaled, unit);
 }
 
 std::string FormatSeconds(double seconds)
 {
-    if (seconds < 1e-3) {
+    // 999.6 µs rounds to "1.00 ms", not "1000 µs".
+    if (seconds < 999.5e-6) {
         return FormatScaled(seconds, 1e-6, " µs");
     }
-    if (seconds < 1) {
+    if (seconds < 0.9995) {
         return FormatScaled(seconds, 1e-3, " ms");
     }
     return FormatScaled(seconds, 1, " s");

@@ -48,16 +48,6 @@ void ProcessStarts(benchmark::internal::Benchmark* bench, int starts)
         ->ReportAggregatesOnly();
 }
 
-} // namespace
-
-void WholeProcess(benchmark::internal::Benchmark* bench)
-{
-    constexpr int kStarts = 21;
-    ProcessStarts(bench, kStarts);
-}
-
-namespace {
-
 double GeometricMean(const std::vector<double>& values)
 {
     double logs = 0;
@@ -71,6 +61,12 @@ double GeometricMean(const std::vector<double>& values)
 }
 
 } // namespace
+
+void WholeProcess(benchmark::internal::Benchmark* bench)
+{
+    constexpr int kStarts = 21;
+    ProcessStarts(bench, kStarts);
+}
 
 void WindowStart(benchmark::internal::Benchmark* bench)
 {

@@ -6,9 +6,9 @@
 #include <string>
 
 // Programs started in turns: every round starts each of them once, the first of a round moving on
-// by one, so that a drift of the machine's speed during the run falls on all of them alike instead
-// of on whichever starts last. The rounds run when a case first asks for a start; each case then
-// reports its own program's starts, one per repetition.
+// by one, so that two programs' starts in one round meet the machine in the same state and their
+// ratio can be taken round by round (BenchSetup.h: WindowStart). The rounds run when a case first
+// asks for a start; each case then reports its own program's starts, one per repetition.
 class ProcessTurns
 {
 public:

@@ -1,6 +1,7 @@
 #include "dialogs/ProgramResources.h"
 
 #include <array>
+#include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -22,8 +23,7 @@ namespace {
 
 constexpr std::array<int, 2> kIconSizes = {16, 32};
 
-} // namespace
-
+// The bytes of a resource file; throws std::runtime_error when there is none of that name.
 QByteArray ReadResource(const QString& path)
 {
     RegisterResources();
@@ -33,6 +33,8 @@ QByteArray ReadResource(const QString& path)
     }
     return file.readAll();
 }
+
+} // namespace
 
 QString LoadResourceString(int id)
 {

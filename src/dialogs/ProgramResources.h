@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QByteArray>
 #include <QIcon>
 #include <QString>
 
-// The program's resources, compiled in: dialog templates, the string table and the icons.
-
-// The bytes of a resource file; throws std::runtime_error when there is none of that name.
-QByteArray ReadResource(const QString& path);
+// The program's resources, compiled in: the string table and the icons. (The dialog templates are
+// compiled into tables of their own: dialogs/BuiltInTemplates.h.)
 
 // String `id` of the string table; empty when the table has no such string.
 QString LoadResourceString(int id);
